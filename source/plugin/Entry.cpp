@@ -1,0 +1,6 @@
+#include "plugin/TavrelProcessor.h"
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new tavrel::TavrelProcessor;
+}
