@@ -1,0 +1,100 @@
+#include "platform/Json.h"
+#include "platform/ValueTrees.h"
+#include "platform/Values.h"
+#include "support/Sandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace tavrel::test
+{
+namespace
+{
+std::string repeated (std::string_view piece, int count)
+{
+    std::string text;
+
+    while (count-- > 0)
+        text += piece;
+
+    return text;
+}
+
+juce::ValueTree treeFrom (const std::string& bytes)
+{
+    return readValueTree (bytes.data(), bytes.size());
+}
+} // namespace
+
+TEST (Json, MalformedOrDeepTextIsNotJson)
+{
+    const std::string texts[] { "",
+                                "plain words",
+                                R"({"cut": [1, 2)",
+                                R"(["cut\)",
+                                "[1e99999999999]",
+                                repeated ("[", 200'000),
+                                repeated ("[", 200'000) + repeated ("]", 200'000),
+                                repeated ("[']',", 200'000),
+                                repeated (R"({"]":)", 200'000) };
+
+    for (const auto& text : texts)
+        EXPECT_TRUE (parseJson (text).isVoid()) << text.substr (0, 20);
+}
+
+TEST (Json, ReadsWhatJucesParserGetsWrong)
+{
+    const auto values = parseJson ("\xef\xbb\xbf"
+                                   R"(["\ud83c\udfa4 \u00e9", "\ud83c!", "\\ud83c\"[", 18446744073709551617, ")"
+                                   "bad \xff byte\"]");
+
+    EXPECT_EQ (values[0].toString(), utf8 ("🎤 é"));
+    EXPECT_EQ (values[1].toString(), utf8 ("\ufffd!"));
+    EXPECT_EQ (values[2].toString(), R"(\ud83c"[)");
+    EXPECT_EQ (toInt (values[3]), std::numeric_limits<int>::max());
+    EXPECT_EQ (values[4].toString(), utf8 ("bad \ufffd byte"));
+}
+
+TEST (Json, AFileKeepsEmojiAndHasWindowsLineEnds)
+{
+    const auto file = scratch ("names.json");
+    ASSERT_TRUE (writeJsonFile (file, jsonObject ({ { "name", utf8 ("Sœur 🎤") }, { "count", 3 } })));
+
+    EXPECT_EQ (readJsonFile (file)["name"].toString(), utf8 ("Sœur 🎤"));
+    EXPECT_TRUE (file.loadFileAsString().startsWith ("{\r\n"));
+}
+
+TEST (Values, NumbersSaturateAndNonFiniteOnesFallBack)
+{
+    EXPECT_EQ (toInt (2.9), 2);
+    EXPECT_EQ (toInt ("-7"), -7);
+    EXPECT_EQ (toInt (-1e300), std::numeric_limits<int>::min());
+    EXPECT_EQ (toInt64 (1e300), std::numeric_limits<juce::int64>::max());
+    EXPECT_EQ (toFloat (1e300), std::numeric_limits<float>::max());
+    EXPECT_EQ (toInt (std::nan (""), 5), 5);
+    EXPECT_EQ (toDouble (HUGE_VAL, 0.5), 0.5);
+    EXPECT_EQ (toDouble ({}, 0.5), 0.5);
+}
+
+TEST (ValueTrees, ReadsWhatJuceWritesAndNoPartOfIt)
+{
+    const juce::ValueTree tree { "Root",
+                                 { { "text", utf8 ("é🎤") }, { "int", -3 }, { "yes", true }, { "no", false } },
+                                 { { "Child", { { "double", 0.25 }, { "long", juce::int64 { 1 } << 40 } } } } };
+    juce::MemoryOutputStream written;
+    tree.writeToStream (written);
+
+    EXPECT_TRUE (readValueTree (written.getData(), written.getDataSize()).isEquivalentTo (tree));
+
+    for (size_t size = 0; size < written.getDataSize(); ++size)
+        EXPECT_FALSE (readValueTree (written.getData(), size).isValid()) << size;
+}
+
+TEST (ValueTrees, AbsurdCountsAndDepthsAreRefused)
+{
+    using namespace std::string_literals;
+
+    EXPECT_FALSE (treeFrom ("TavrelState\0\4\0\x94\x35\x77"s).isValid());
+    EXPECT_FALSE (treeFrom ("T\0\1\1name\0\4\xff\xff\xff\x7f\5"s).isValid());
+    EXPECT_FALSE (treeFrom (repeated ("T\0\0\1\1"s, 200'000)).isValid());
+}
+} // namespace tavrel::test
