@@ -1,0 +1,41 @@
+#pragma once
+
+#include "library/store/ImportReport.h"
+
+#include <juce_core/juce_core.h>
+
+#include <functional>
+
+/** The user's own recordings, as files in the Mine folder. Any thread but the audio thread; imports block. */
+namespace tavrel
+{
+inline constexpr auto importWildcard = "*.wav;*.wave;*.aif;*.aiff;*.mp3;*.flac";
+
+bool hasImportableExtension (const juce::File&);
+
+/** Asked often during an import, which ends early once it says true. May be empty. */
+using ShouldStop = std::function<bool()>;
+
+struct ImportResult
+{
+    std::vector<Vocal> vocals;
+    ImportReport report;
+};
+
+/** A whole import: expandPaths, then importOne of each. Several may run at once. */
+ImportResult importFiles (const juce::Array<juce::File>& filesAndFolders, const juce::File& mineFolder,
+                          const ShouldStop& = {});
+
+/** The files to import, with each folder replaced by the recordings below it. */
+juce::Array<juce::File> expandPaths (const juce::Array<juce::File>& filesAndFolders, ImportReport&,
+                                     const ShouldStop& = {});
+
+/** Copies the file under a free name and describes it, or counts in the report why not. */
+std::optional<Vocal> importOne (const juce::File& source, const juce::File& mineFolder, ImportReport&);
+
+/** The key that an own recording's file name spells, or else its name. */
+std::optional<Key> keyFromNames (const Vocal&);
+
+/** Deletes an own recording's audio, but never a file outside the Mine folder. True when it was deleted. */
+bool deleteRecordingFile (const Vocal&, const juce::File& mineFolder);
+} // namespace tavrel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace tavrel
+{
+/** renders-index.json: which exported file holds which render. Read afresh for each export. */
+class RendersIndex
+{
+public:
+    struct Place
+    {
+        juce::File file;
+
+        /** The file already holds the render. Otherwise its name is free. */
+        bool reused = false;
+    };
+
+    explicit RendersIndex (const juce::File& indexFile);
+
+    Place findOrName (const juce::String& renderKey, const juce::File& folder, const juce::String& fileName) const;
+
+    /** Also forgets the files that are gone. */
+    void addAndSave (const juce::String& renderKey, const juce::File& exported);
+
+private:
+    const juce::File file;
+    juce::var data;
+};
+} // namespace tavrel
