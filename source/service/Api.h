@@ -1,0 +1,74 @@
+#pragma once
+
+#include "service/HttpStatus.h"
+
+#include <juce_core/juce_core.h>
+
+#include <stop_token>
+
+/** The one way to the web service. Requests and streams block, so they belong on a worker thread. */
+namespace tavrel::Api
+{
+struct Response
+{
+    int status = http::noReply;
+
+    /** Void when the body is empty, is not JSON or ended early. */
+    juce::var json;
+
+    juce::String body;
+
+    /** Looked up without regard to case. */
+    juce::StringPairArray headers;
+
+    /** The Retry-After header; 0 when it is missing or does not begin with a number. From 0 to a day. */
+    double retryAfterSeconds() const;
+};
+
+/** The body of a download. */
+class Stream : public juce::InputStream
+{
+public:
+    /** True once the whole body has been read. It stays false after a cut connection, a time-out or a cancellation. */
+    virtual bool isComplete() = 0;
+};
+
+/** A longer reply to request() counts as one that ended early. */
+inline constexpr size_t maxReplyBytes = 64 * 1024 * 1024;
+
+/** Only a POST carries the body. The stop token cancels this request alone. */
+Response request (const juce::String& method, const juce::String& path, const juce::String& bodyText = {},
+                  const juce::String& token = {}, const juce::StringPairArray& extraHeaders = {}, std::stop_token = {});
+
+Response get (const juce::String& path, const juce::String& token = {}, const juce::StringPairArray& extraHeaders = {});
+
+Response post (const juce::String& path, const juce::var& body, const juce::String& token = {}, std::stop_token = {});
+
+/** A GET for "GET" and a POST for every other method, with "{}" in place of a void body. */
+Response call (const juce::String& method, const juce::String& path, const juce::var& body, const juce::String& token);
+
+/** Null when there was no reply; with a reply, a stream whatever the status. The address is used as the service spelt
+    it. A "file" address is read, with status 0, only while TAVREL_API_BASE is set. */
+std::unique_ptr<Stream> openStream (const juce::String& url, int timeoutMs, int* status = nullptr);
+
+/** "/api/plugin/v1/vocal/", the escaped id and the suffix, such as "/preview". */
+juce::String vocalPath (const juce::String& vocalId, const juce::String& suffix);
+
+/** Escapes a text for use as one path segment or one query value. */
+juce::String escape (const juce::String&);
+
+/** TAVREL_API_BASE, or else the built-in address, without a closing slash. */
+juce::String baseUrl();
+
+juce::String version();
+juce::String platform();
+juce::String userAgent();
+
+/** The name under which the account page lists this computer. */
+juce::String deviceLabel();
+
+/** Ends every open transfer in the process, and refuses new ones until clearCancel(). */
+void cancelAll();
+void clearCancel();
+bool isCancelled();
+} // namespace tavrel::Api
