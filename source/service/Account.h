@@ -146,7 +146,7 @@ public:
     /** With a vocal id, also watches the balance until credits arrive for it. */
     void openCreditsPage (const juce::String& vocalId);
 
-    /** Calls openUrl, if there is one. */
+    /** Calls openUrl, if there is one, with an http or https address and with nothing else. */
     void openPage (const juce::String& address) const;
 
     static ClaimResult parseClaimReply (const Api::Response&);
@@ -156,6 +156,7 @@ private:
     /** The account is null when it is gone, and `applies` is false as well when its token has changed since. */
     using ReplyHandler = std::function<void (const Api::Response&, Account*, bool applies)>;
 
+    bool canSend() const { return isSignedIn() && token.isNotEmpty(); }
     void send (const juce::String& method, const juce::String& path, const juce::var& body, ReplyHandler);
     void handoff (const juce::String& path);
     void applyClaim (const juce::String& vocalId, const ClaimResult&);
@@ -163,11 +164,10 @@ private:
     void restore (const juce::String& storedToken, const juce::var& storedProfile);
 
     void wireLink();
-    void endLinking();
+    void settleState();
     void adoptToken (const juce::String&);
     void changeToken (const juce::String&);
     void forget();
-    void clearProfile();
     void save() const;
 
     void updateTimer();

@@ -5,7 +5,7 @@
 
 #include <juce_events/juce_events.h>
 
-#include <optional>
+#include <stop_token>
 
 namespace tavrel
 {
@@ -47,20 +47,22 @@ private:
     void poll (const juce::String& deviceCode, double intervalSeconds);
     void finish (const Api::Response&);
     void fail (const juce::String& word);
-    void post (std::function<void (DeviceLink&)> report, std::stop_token withdrawn);
+    void pause (double milliseconds);
+    void setCodes (const juce::String& userCode, const juce::String& verificationUrl);
+
+    template <typename Callback, typename... Arguments>
+    void post (const std::stop_source& withdrawal, Callback DeviceLink::*, Arguments...);
 
     // These change only while the thread is stopped.
     juce::String fingerprint;
     AccountTiming timing;
     std::stop_source stopped;
     std::stop_source abandoned;
-    juce::WeakReference<DeviceLink> self;
 
     juce::CriticalSection lock;
     juce::String userCode;
     juce::String verificationUrl;
 
-    JUCE_DECLARE_WEAK_REFERENCEABLE (DeviceLink)
     JUCE_DECLARE_NON_COPYABLE (DeviceLink)
 };
 } // namespace tavrel
