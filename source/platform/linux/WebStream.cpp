@@ -50,7 +50,10 @@ public:
         curl_slist_free_all (headerLines);
     }
 
-    int connect() override { return transferUntil ([this] { return status != 0; }) ? status : 0; }
+    int connect() override
+    {
+        return transferUntil ([this] { return status != 0; }) ? status : 0;
+    }
 
     juce::StringPairArray getHeaders() override { return headers; }
 
