@@ -32,7 +32,8 @@ endif()
 add_library(tavrel_warnings INTERFACE)
 target_compile_options(tavrel_warnings INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow=local -Wfloat-conversion -Wnon-virtual-dtor -Woverloaded-virtual
-    -Wsuggest-override -Wmissing-declarations -Wno-missing-field-initializers -Werror)
+    -Wsuggest-override -Wmissing-declarations -Wno-missing-field-initializers -Werror
+    -Wno-dangling-pointer) # GCC 12 sees one in every juce::ListenerList::call
 
 if(WIN32)
     set(TAVREL_OTHER_SYSTEM linux)
