@@ -31,6 +31,11 @@ struct Reply
     Headers headers;
 };
 
+struct UsageEvent
+{
+    juce::String kind, vocalId, at;
+};
+
 /** A departure from the honest reply: `{ .status = 429, .headers = { { "Retry-After", "7" } }, .times = 1 }`. */
 struct Fault
 {

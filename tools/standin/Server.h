@@ -8,11 +8,6 @@
 
 namespace tavrel::standin
 {
-struct UsageEvent
-{
-    juce::String kind, vocalId, at;
-};
-
 /** Stands in for the web service, on the loopback address, with one account that starts without credits.
 
     Every operation may be called from any thread. docs/service-api.md describes what it answers.

@@ -32,7 +32,7 @@ struct Vocal
     int catalogNumber = 0;
     juce::String newAt;
 
-    /** Left empty, the server gives it a stamp that is later with every change. */
+    /** Left empty or unchanged, the server gives it a stamp that is later with every change. */
     juce::String updatedAt;
 
     std::vector<float> peaks;

@@ -1,0 +1,50 @@
+#include "standin/AudioFiles.h"
+
+#include <juce_audio_formats/juce_audio_formats.h>
+
+namespace tavrel::standin
+{
+namespace
+{
+std::string encode (juce::AudioFormat&& format, const juce::AudioBuffer<float>& audio, double sampleRate, int bits,
+                    int quality)
+{
+    juce::MemoryBlock bytes;
+    auto stream = std::make_unique<juce::MemoryOutputStream> (bytes, false);
+    std::unique_ptr<juce::AudioFormatWriter> writer (
+        format.createWriterFor (stream.get(), sampleRate, (unsigned) audio.getNumChannels(), bits, {}, quality));
+
+    if (writer == nullptr)
+        return {};
+
+    juce::ignoreUnused (stream.release());
+    writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
+    writer.reset();
+
+    return { bytes.begin(), bytes.end() };
+}
+} // namespace
+
+std::string encodeWav (const juce::AudioBuffer<float>& audio, double sampleRate)
+{
+    return encode (juce::WavAudioFormat(), audio, sampleRate, 24, 0);
+}
+
+std::string encodeOgg (const juce::AudioBuffer<float>& audio, double sampleRate)
+{
+    constexpr int about80Kbps = 1;
+    return encode (juce::OggVorbisAudioFormat(), audio, sampleRate, 32, about80Kbps);
+}
+
+std::vector<float> measurePeaks (const juce::AudioBuffer<float>& audio)
+{
+    constexpr int numPeaks = 200;
+    const auto edge = [&] (int slice) { return (int) ((juce::int64) audio.getNumSamples() * slice / numPeaks); };
+
+    std::vector<float> peaks;
+    for (int slice = 0; slice < numPeaks; ++slice)
+        peaks.push_back (audio.getMagnitude (edge (slice), edge (slice + 1) - edge (slice)));
+
+    return peaks;
+}
+} // namespace tavrel::standin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "standin/Exchange.h"
+
+#include <memory>
+
+namespace tavrel::standin
+{
+/** Reads a request from a connection and writes its reply. The only part that knows cpp-httplib. */
+class Http
+{
+public:
+    struct Outcome
+    {
+        Reply reply;
+
+        /** When set, called after half of the body is out. False drops the rest. */
+        std::function<bool()> halfway;
+    };
+
+    explicit Http (std::function<Outcome (const Call&)> respond);
+    ~Http();
+
+    /** Any thread. Serves one request, and leaves the socket for the caller to close. */
+    void serve (int socket);
+
+private:
+    class Parser;
+    std::unique_ptr<Parser> parser;
+};
+} // namespace tavrel::standin
