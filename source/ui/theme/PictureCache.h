@@ -16,6 +16,10 @@ float pictureScale (juce::Graphics&);
     so the key must hold everything else that the picture depends on. */
 void drawCachedPicture (juce::Graphics&, juce::Rectangle<float> area, const juce::String& key, const Painter&);
 
+/** Parts of a key, exact to a tenth of a pixel. */
+juce::String lengthKey (float);
+juce::String sizeKey (juce::Rectangle<float>);
+
 /** For an owner that keeps its own pictures: what the painter draws within the area, on a transparent ground. */
 juce::Image renderPicture (juce::Rectangle<float> area, float scale, const Painter&);
 

@@ -2,6 +2,8 @@
 
 #include "ui/widgets/Hardware.h"
 
+#include <optional>
+
 namespace tavrel::ui
 {
 enum class BarMode
@@ -60,6 +62,6 @@ private:
     bool pulse = false;
     bool pressed = false;
     bool dragStarted = false;
-    double finishedAt = -1.0e9;
+    std::optional<double> finishedAt; // only during the swell
 };
 } // namespace tavrel::ui

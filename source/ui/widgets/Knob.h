@@ -33,7 +33,7 @@ private:
 
     void draw (juce::Graphics&) override;
     void drawGlow (juce::Graphics&);
-    void endGesture();
+    void endGestureAt (float lastValue);
 
     float value = 50.0f;
     float dragStart = 0.0f;

@@ -29,6 +29,7 @@ public:
     juce::Rectangle<float> getSegmentBounds (int index) const;
 
     juce::String getTooltip() override;
+    void mouseEnter (const juce::MouseEvent&) override;
     void mouseMove (const juce::MouseEvent&) override;
     void mouseExit (const juce::MouseEvent&) override;
     void mouseDown (const juce::MouseEvent&) override;

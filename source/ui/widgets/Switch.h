@@ -26,7 +26,9 @@ public:
 private:
     void draw (juce::Graphics&) override;
     void timerCallback() override;
+    void settle();
     void flip();
+    float restingPosition() const { return on ? 1.0f : 0.0f; }
 
     bool on = false;
     float position = 0.0f;
