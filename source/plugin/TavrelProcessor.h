@@ -1,25 +1,32 @@
 #pragma once
 
+#include "plugin/HandOver.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 namespace tavrel
 {
-/** One instance of the plug-in, as the host sees it. */
+/** One instance of the plug-in, as the host sees it. The host may make, prepare, save, restore and destroy it on any
+    thread. */
 class TavrelProcessor final : public juce::AudioProcessor
 {
 public:
-    TavrelProcessor();
+    explicit TavrelProcessor (AppTiming = {});
+
+    /** Message thread. */
+    App& getApp() { return handOver->getApp(); }
+    Account& getAccount() { return handOver->getAccount(); }
 
     const juce::String getName() const override;
 
-    void prepareToPlay (double, int) override {}
+    void prepareToPlay (double sampleRate, int maximumBlockSize) override;
     void releaseResources() override {}
-    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&) override { buffer.clear(); }
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
     using AudioProcessor::processBlock;
     bool isBusesLayoutSupported (const BusesLayout&) const override;
 
-    void getStateInformation (juce::MemoryBlock&) override {}
-    void setStateInformation (const void*, int) override {}
+    void getStateInformation (juce::MemoryBlock&) override;
+    void setStateInformation (const void* data, int size) override;
 
     juce::AudioProcessorEditor* createEditor() override { return nullptr; }
     bool hasEditor() const override { return false; }
@@ -35,6 +42,10 @@ public:
     void changeProgramName (int, const juce::String&) override {}
 
 private:
+    // Shared, because an instance that is destroyed off the message thread leaves its App to be deleted there.
+    const std::shared_ptr<Engine> engine = std::make_shared<Engine>();
+    const HandOver::Pointer handOver;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TavrelProcessor)
 };
 } // namespace tavrel
