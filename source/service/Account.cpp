@@ -9,6 +9,15 @@
 
 namespace tavrel
 {
+namespace
+{
+std::pair<juce::String, juce::var> readStored (const juce::File& accountJson)
+{
+    const auto token = Credentials::token();
+    return { token, token.isEmpty() ? juce::var() : readJsonFile (accountJson) };
+}
+} // namespace
+
 Account::Account (juce::File accountJson)
     : openUrl (openInBrowser), forgetCredentials (Credentials::remove), file (std::move (accountJson))
 {
@@ -30,7 +39,7 @@ void Account::setTiming (const AccountTiming& newTiming)
 
 void Account::notifyAccountChanged()
 {
-    JUCE_ASSERT_MESSAGE_THREAD
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
     listeners.call (&Listener::accountChanged);
 }
 
@@ -46,19 +55,25 @@ bool Account::isWaitingForCredits (const juce::String& vocalId) const
 
 void Account::loadFromCredentials()
 {
+    loadingUnder = generation;
+
     tasks->run (
-        juce::WeakReference<Account> (this),
-        [accountJson = file]
-        {
-            const auto storedToken = Credentials::token();
-            return std::pair (storedToken, storedToken.isEmpty() ? juce::var() : readJsonFile (accountJson));
-        },
+        juce::WeakReference<Account> (this), [accountJson = file] { return readStored (accountJson); },
         [startedUnder = generation] (Account& account, const std::pair<juce::String, juce::var>& stored)
         {
             // A sign-in or a sign-out since then is newer than what was read.
             if (account.generation == startedUnder)
                 account.restore (stored.first, stored.second);
         });
+}
+
+void Account::finishLoading()
+{
+    if (loadingUnder != generation)
+        return;
+
+    const auto [storedToken, storedProfile] = readStored (file);
+    restore (storedToken, storedProfile);
 }
 
 void Account::restore (const juce::String& storedToken, const juce::var& storedProfile)

@@ -126,6 +126,10 @@ public:
     bool isWaitingForCredits (const juce::String& vocalId) const;
 
     void loadFromCredentials();
+
+    /** Reads the two small files here and now if that load has not come back yet. */
+    void finishLoading();
+
     void refreshMe();
 
     void signIn();
@@ -182,6 +186,7 @@ private:
     State state = State::signedOut;
     juce::String token;
     int generation = 0;
+    std::optional<int> loadingUnder;
 
     Profile profile;
     bool profileKnown = false;

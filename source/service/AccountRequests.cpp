@@ -91,7 +91,7 @@ juce::String Account::claimStatusWord (ClaimStatus status)
 
 void Account::send (const juce::String& method, const juce::String& path, const juce::var& body, ReplyHandler handler)
 {
-    JUCE_ASSERT_MESSAGE_THREAD
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
 
     tasks->run ([call = transport, method, path, body, bearer = token] { return call (method, path, body, bearer); },
                 [account = juce::WeakReference<Account> (this), sentUnder = generation,

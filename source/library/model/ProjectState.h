@@ -49,5 +49,7 @@ struct ProjectState
 
     /** Reads older saves too. Every number comes back finite and in range; another type of tree gives the defaults. */
     static ProjectState fromValueTree (const juce::ValueTree&);
+
+    bool operator== (const ProjectState&) const = default;
 };
 } // namespace tavrel
