@@ -248,7 +248,7 @@ std::vector<float> sing (const Score& score, const Singer& singer)
         // Air passes mostly while the folds are open, which binds the breath to the voice.
         const auto noise = (random.nextDouble() - 0.5) * (0.4 + 4.0 * phase * (1.0 - phase));
         voice[i] = (float) voiceTract.process (pulse.at (phase));
-        breath[i] = (float) (breathTract.process (noise) + 0.05 * noise);
+        breath[i] = (float) (breathTract.process (noise) + 0.18 * noise);
     }
 
     setLevel (voice, frames, &Sound::voicing);
