@@ -1,6 +1,10 @@
 # JUCE compiles its modules into every target that links them. Here they are compiled once, into tavrel_juce.
 
-find_package(JUCE 7.0.5 CONFIG REQUIRED)
+# Its package is only sources and CMake, so a cross-build uses this system's.
+if(CMAKE_CROSSCOMPILING)
+    file(GLOB juce_package /usr/lib/*/cmake/JUCE-*)
+endif()
+find_package(JUCE 7.0.5 CONFIG REQUIRED PATHS ${juce_package} NO_CMAKE_FIND_ROOT_PATH)
 
 set(TAVREL_JUCE_MODULES
     juce_audio_basics juce_audio_devices juce_audio_formats juce_audio_processors juce_audio_utils juce_core
@@ -26,9 +30,14 @@ target_compile_definitions(tavrel_juce PUBLIC
     JUCE_WEB_BROWSER=0)
 
 # Debian's JUCE comes without its bundled codecs.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(codecs REQUIRED IMPORTED_TARGET flac vorbis vorbisenc vorbisfile ogg zlib libpng libjpeg)
-target_link_libraries(tavrel_juce PUBLIC PkgConfig::codecs)
+if(WIN32)
+    include(cmake/windows/Codecs.cmake)
+    target_link_libraries(tavrel_juce PUBLIC tavrel_codecs)
+else()
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(codecs REQUIRED IMPORTED_TARGET flac vorbis vorbisenc vorbisfile ogg zlib libpng libjpeg)
+    target_link_libraries(tavrel_juce PUBLIC PkgConfig::codecs)
+endif()
 
 set(TAVREL_JUCE_HEADERS
     <juce_audio_formats/juce_audio_formats.h>
