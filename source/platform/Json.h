@@ -2,7 +2,11 @@
 
 #include <juce_core/juce_core.h>
 
-/** The one way in and out of JSON. juce::JSON alone is not safe on text from outside. */
+#include <string>
+#include <string_view>
+
+/** The one way in and out of JSON. juce::JSON is not safe on text from outside, and is slow on the million numbers of
+    a large catalogue. */
 namespace tavrel
 {
 /** Void unless the UTF-8 text is a JSON object or array of modest depth. */
@@ -11,7 +15,10 @@ juce::var parseJson (std::string_view text);
 /** Void for a missing, unreadable or malformed file. */
 juce::var readJsonFile (const juce::File&);
 
-/** Writes the multi-line layout, with CR LF line ends, through writeWholeFile. */
+/** The layout of every JSON file: one value to a line, CR LF line ends, at most 15 decimal places, ASCII only. */
+std::string toJsonText (const juce::var&);
+
+/** Writes toJsonText through writeWholeFile. */
 bool writeJsonFile (const juce::File&, const juce::var&);
 
 juce::String toJsonLine (const juce::var&);

@@ -16,6 +16,13 @@ float toFloat (const juce::var&, float fallback = 0.0f);
 int toInt (const juce::var&, int fallback = 0);
 juce::int64 toInt64 (const juce::var&, juce::int64 fallback = 0);
 
+/** For an enumeration numbered from 0: a number beyond either end gives that end. */
+template <typename Enum>
+Enum toEnum (const juce::var& value, Enum last)
+{
+    return static_cast<Enum> (juce::jlimit (0, static_cast<int> (last), toInt (value)));
+}
+
 /** The text of a string; empty for every other kind of value. */
 juce::String stringOrEmpty (const juce::var&);
 

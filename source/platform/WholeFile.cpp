@@ -98,12 +98,19 @@ std::optional<juce::MemoryBlock> readWholeFile (const juce::File& file)
         return std::nullopt;
 
     // Reads to the end of the file that was opened: the size under its name changes when another writer replaces it.
-    juce::MemoryOutputStream content;
-    const juce::HeapBlock<char> chunk (copyChunkBytes);
+    juce::MemoryBlock content (static_cast<size_t> (input.getTotalLength()) + 1);
+    size_t size = 0;
 
-    for (int count = 0; (count = input.read (chunk, copyChunkBytes)) > 0;)
-        content.write (chunk, static_cast<size_t> (count));
+    for (int count = 1; count > 0; size += static_cast<size_t> (count))
+    {
+        if (size == content.getSize())
+            content.setSize (2 * size);
 
-    return input.getStatus().wasOk() ? std::optional (content.getMemoryBlock()) : std::nullopt;
+        const auto room = std::min<size_t> (content.getSize() - size, copyChunkBytes);
+        count = std::max (0, input.read (content.begin() + size, static_cast<int> (room)));
+    }
+
+    content.setSize (size);
+    return input.getStatus().wasOk() ? std::optional (std::move (content)) : std::nullopt;
 }
 } // namespace tavrel

@@ -1,0 +1,227 @@
+#include "platform/Json.h"
+#include "platform/Values.h"
+
+#include <charconv>
+
+namespace tavrel
+{
+namespace
+{
+constexpr int maxDepth = 64;
+constexpr std::string_view byteOrderMark = "\xef\xbb\xbf";
+constexpr char32_t replacementCharacter = 0xfffd;
+
+/** Each read moves past what it read, and is false when the text there is malformed. */
+class Reader
+{
+public:
+    explicit Reader (std::string_view json) : position (json.data()), end (json.data() + json.size()) {}
+
+    bool readValue (juce::var& value, int depth)
+    {
+        skipSpace();
+
+        switch (peek())
+        {
+            case '{': return depth < maxDepth && readObject (value, depth + 1);
+            case '[': return depth < maxDepth && readArray (value, depth + 1);
+            case '"': return readString (value);
+            case 't': value = true; return skip ("true");
+            case 'f': value = false; return skip ("false");
+            case 'n': return skip ("null");
+            default: return readNumber (value);
+        }
+    }
+
+private:
+    /** The items between a pair of brackets. A comma after the last one is let through. */
+    template <typename ReadItem>
+    bool readItems (char closingBracket, ReadItem&& readItem)
+    {
+        ++position;
+
+        while (! skipPunctuation (closingBracket))
+        {
+            if (! readItem())
+                return false;
+
+            if (! skipPunctuation (','))
+                return skipPunctuation (closingBracket);
+        }
+
+        return true;
+    }
+
+    bool readObject (juce::var& value, int depth)
+    {
+        value = jsonObject();
+        auto& members = value.getDynamicObject()->getProperties();
+
+        const auto readMember = [&]
+        {
+            juce::var name, member;
+
+            if (! readString (name) || ! skipPunctuation (':') || ! readValue (member, depth))
+                return false;
+
+            // A juce::Identifier cannot be empty.
+            if (name.toString().isNotEmpty())
+                members.set (name.toString(), std::move (member));
+
+            return true;
+        };
+
+        return readItems ('}', readMember);
+    }
+
+    bool readArray (juce::var& value, int depth)
+    {
+        value = juce::Array<juce::var>();
+        auto& elements = *value.getArray();
+
+        const auto readElement = [&]
+        {
+            elements.add (juce::var());
+            return readValue (elements.getReference (elements.size() - 1), depth);
+        };
+
+        return readItems (']', readElement);
+    }
+
+    bool readNumber (juce::var& value)
+    {
+        const auto* start = position;
+        const auto* digits = start + (peek() == '-' ? 1 : 0);
+        const auto* afterDigits = std::find_if (digits, end, [] (char c) { return c < '0' || c > '9'; });
+
+        if (afterDigits == digits)
+            return false;
+
+        position = afterDigits;
+        const auto isWhole = peek() != '.' && peek() != 'e' && peek() != 'E';
+
+        if (juce::int64 whole = 0; isWhole && std::from_chars (start, end, whole).ec == std::errc())
+        {
+            value = std::in_range<int> (whole) ? juce::var (static_cast<int> (whole)) : juce::var (whole);
+            return true;
+        }
+
+        auto number = 0.0;
+        const auto result = std::from_chars (start, end, number);
+        position = result.ptr;
+        value = number;
+        return result.ec == std::errc();
+    }
+
+    bool readString (juce::var& value)
+    {
+        if (! skipPunctuation ('"'))
+            return false;
+
+        for (bytes.clear(); peek() != '\0';)
+        {
+            const auto character = *position++;
+
+            if (character == '"')
+            {
+                value = textFromUtf8 (bytes);
+                return true;
+            }
+
+            if (character != '\\')
+                bytes += character;
+            else if (! readEscape())
+                return false;
+        }
+
+        return false;
+    }
+
+    bool readEscape()
+    {
+        constexpr std::string_view letters = "abfnrt", meanings = "\a\b\f\n\r\t";
+
+        if (peek() == '\0')
+            return false;
+
+        if (const auto letter = *position++; letter != 'u')
+        {
+            const auto index = letters.find (letter);
+            bytes += index == letters.npos ? letter : meanings[index];
+            return true;
+        }
+
+        auto character = readCodeUnit();
+
+        if (! character)
+            return false;
+
+        if (*character >= 0xd800 && *character < 0xdc00)
+            character = readSecondHalfOf (*character);
+        else if (*character == 0 || (*character >= 0xdc00 && *character <= 0xdfff))
+            character = replacementCharacter;
+
+        bytes += juce::String::charToString (static_cast<juce::juce_wchar> (*character)).toRawUTF8();
+        return true;
+    }
+
+    char32_t readSecondHalfOf (char32_t highSurrogate)
+    {
+        const auto* start = position;
+
+        if (const auto low = skip ("\\u") ? readCodeUnit() : std::nullopt; low && *low >= 0xdc00 && *low <= 0xdfff)
+            return 0x10000 + ((highSurrogate - 0xd800) << 10) + (*low - 0xdc00);
+
+        position = start;
+        return replacementCharacter;
+    }
+
+    std::optional<char32_t> readCodeUnit()
+    {
+        constexpr auto length = 4;
+        unsigned unit = 0;
+
+        if (end - position < length || std::from_chars (position, position + length, unit, 16).ptr != position + length)
+            return std::nullopt;
+
+        position += length;
+        return unit;
+    }
+
+    void skipSpace()
+    {
+        position = std::find_if (position, end, [] (char c) { return c != ' ' && (c < '\t' || c > '\r'); });
+    }
+
+    bool skipPunctuation (char character)
+    {
+        skipSpace();
+        const auto found = peek() == character;
+        position += found ? 1 : 0;
+        return found;
+    }
+
+    bool skip (std::string_view word)
+    {
+        const auto found = std::string_view (position, end).starts_with (word);
+        position += found ? word.size() : 0;
+        return found;
+    }
+
+    char peek() const { return position != end ? *position : '\0'; }
+
+    const char* position;
+    const char* const end;
+    std::string bytes;
+};
+} // namespace
+
+juce::var parseJson (std::string_view text)
+{
+    if (text.starts_with (byteOrderMark))
+        text.remove_prefix (byteOrderMark.size());
+
+    juce::var value;
+    return Reader (text).readValue (value, 0) && (value.isArray() || isJsonObject (value)) ? value : juce::var();
+}
+} // namespace tavrel
