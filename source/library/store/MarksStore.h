@@ -44,7 +44,7 @@ public:
 private:
     void timerCallback() override;
 
-    bool setMark (std::set<juce::String> Marks::*set, const juce::String& id, bool isMarked);
+    bool setMark (std::set<juce::String> Marks::*set, juce::String id, bool isMarked);
 
     template <typename Edit>
     void change (Edit&&);

@@ -8,6 +8,9 @@ namespace tavrel
 class RendersIndex
 {
 public:
+    /** For a vocal whose name leaves nothing to call its file by. */
+    static constexpr auto namelessStem = "Tavrel vocal";
+
     struct Place
     {
         juce::File file;
