@@ -36,6 +36,7 @@ std::optional<Vocal> importOne (const juce::File& source, const juce::File& mine
 /** The key that an own recording's file name spells, or else its name. */
 std::optional<Key> keyFromNames (const Vocal&);
 
-/** Deletes an own recording's audio, but never a file outside the Mine folder. True when it was deleted. */
+/** Deletes an own recording's audio, but never a file outside the Mine folder. True when it was deleted.
+    CatalogFile::removeRecording is the whole removal. */
 bool deleteRecordingFile (const Vocal&, const juce::File& mineFolder);
 } // namespace tavrel
