@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ui/sheets/Sheets.h"
+#include "ui/widgets/Keycap.h"
+
+namespace tavrel::ui
+{
+/** The base of every card. It draws the card with its title and subtitle, and has the close button. */
+class Sheets::Panel : public juce::Component
+{
+public:
+    /** The room that the content leaves at either side and below. */
+    static constexpr int margin = 24;
+
+    Panel (Sheets&, App&, Account&, const juce::String& argument = {});
+
+    virtual int preferredWidth() const { return 500; }
+    virtual bool centredTitle() const { return false; }
+
+    /** Places the children from the top down and returns the bottom of the content. The card has no size yet. */
+    virtual int layout (int top) = 0;
+
+    virtual void paintContent (juce::Graphics&) {}
+
+    /** Reads the model again. After a change of its own, a card calls sheets.refresh(), which also lays it out. */
+    virtual void refresh() {}
+
+    /** Every 33 ms while the sheet is open. */
+    virtual void tick() {}
+
+    /** Any key but Escape. True when the card used it. */
+    virtual bool handleKey (const juce::KeyPress&) { return false; }
+
+    /** The card is in place. A start-up hook opens it before the window is on screen. */
+    virtual void opened() {}
+
+    /** The card is about to go. Called again if it is replaced or destroyed while it fades out. */
+    virtual void closing() {}
+
+    /** The card's main action. */
+    virtual void confirm() {}
+
+    const juce::String& getTitleText() const { return title; }
+    const juce::StringArray& getSubtitle() const { return subtitle; }
+
+    /** Lays the card out and sizes it to its content. */
+    void centreIn (juce::Rectangle<int> area);
+
+    /** In the coordinates of the card's parent. */
+    void paintShadow (juce::Graphics&) const;
+
+    void paint (juce::Graphics&) final;
+
+protected:
+    /** Replaces this card with another, once the present event has been handled. */
+    void openOther (SheetName);
+
+    Sheets& sheets;
+    App& app;
+    Account& account;
+
+    juce::String title;
+    juce::StringArray subtitle;
+    juce::String arg;
+
+private:
+    void paintBody (juce::Graphics&) const;
+    void paintHeading (juce::Graphics&) const;
+
+    Keycap closeButton { {}, { .glyph = Glyph::cross } };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Panel)
+};
+} // namespace tavrel::ui
