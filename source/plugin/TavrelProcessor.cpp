@@ -2,6 +2,7 @@
 
 #include "platform/Product.h"
 #include "platform/ValueTrees.h"
+#include "plugin/TavrelEditor.h"
 
 namespace tavrel
 {
@@ -52,5 +53,10 @@ void TavrelProcessor::setStateInformation (const void* data, int size)
 
     if (tree.hasType (ProjectState::treeType))
         handOver->restore (ProjectState::fromValueTree (tree));
+}
+
+juce::AudioProcessorEditor* TavrelProcessor::createEditor()
+{
+    return new TavrelEditor (*this);
 }
 } // namespace tavrel

@@ -1,0 +1,135 @@
+#include "plugin/TavrelEditor.h"
+
+#include "plugin/TavrelProcessor.h"
+#include "plugin/WindowScale.h"
+#include "ui/BaseLayout.h"
+#include "ui/theme/Palette.h"
+
+#include <iostream>
+
+namespace tavrel
+{
+namespace
+{
+constexpr int gripSize = 20;
+}
+
+TavrelEditor::TavrelEditor (TavrelProcessor& owner)
+    : AudioProcessorEditor (owner), app (owner.getApp()), mainView (app, owner.getAccount())
+{
+    // Read first: from here on, any change of size is saved over it.
+    const auto scale = clampScale (StartupHooks::scale().value_or (app.getState().uiScale));
+
+    addAndMakeVisible (mainView);
+    addAndMakeVisible (grip);
+    setOpaque (true);
+    setWantsKeyboardFocus (true);
+
+    setConstrainer (&constrainer);
+    setResizable (true, false);
+    setBounds (withScale (getBounds(), scale));
+
+    if (const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
+        mainView.prepareBackground ((float) display->scale * scaleForWidth (getWidth()));
+
+    owner.getAccount().refreshMe();
+    startupHooks.apply();
+}
+
+TavrelEditor::~TavrelEditor()
+{
+    setConstrainer (nullptr);
+}
+
+void TavrelEditor::paint (juce::Graphics& g)
+{
+    g.fillAll (ui::palette::window);
+}
+
+void TavrelEditor::paintOverChildren (juce::Graphics&)
+{
+    if (std::exchange (firstFrameReported, true))
+        return;
+
+    const auto firstFrameMs = juce::Time::getMillisecondCounterHiRes() - constructedMs;
+
+    std::cerr << "TAVREL_TIMING first_frame_ms=" << juce::String (firstFrameMs, 1) << " (catalog "
+              << app.getLibrary().getVocals().size() << " vocals)" << std::endl;
+}
+
+void TavrelEditor::resized()
+{
+    const auto scale = scaleForWidth (getWidth());
+
+    app.setUiScale (scale);
+    mainView.setTransform (juce::AffineTransform::scale (scale));
+    grip.setBounds (getLocalBounds().removeFromBottom (gripSize).removeFromRight (gripSize));
+}
+
+bool TavrelEditor::isInterestedInFileDrag (const juce::StringArray& paths)
+{
+    return mainView.isInterestedInFileDrag (paths);
+}
+
+void TavrelEditor::filesDropped (const juce::StringArray& paths, int x, int y)
+{
+    mainView.filesDropped (paths, x, y);
+}
+
+float TavrelEditor::displayScaleLimit() const
+{
+    const auto window = getScreenBounds().isEmpty() ? juce::Rectangle (10, 10) : getScreenBounds();
+    const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (window);
+
+    return display != nullptr ? scaleLimit (window.getPosition(), display->userArea) : ProjectState::maxUiScale;
+}
+
+void TavrelEditor::applyScale (float scale)
+{
+    setBounds (withScale (getBounds(), clampScale (scale, displayScaleLimit())));
+}
+
+TavrelEditor::Constrainer::Constrainer (const TavrelEditor& owner) : editor (owner)
+{
+    const auto smallest = withScale ({}, ProjectState::minUiScale);
+    const auto largest = withScale ({}, ProjectState::maxUiScale);
+
+    setFixedAspectRatio ((double) ui::baseLayout::width / ui::baseLayout::height);
+    setSizeLimits (smallest.getWidth(), smallest.getHeight(), largest.getWidth(), largest.getHeight());
+}
+
+void TavrelEditor::Constrainer::checkBounds (juce::Rectangle<int>& bounds, const juce::Rectangle<int>& previous,
+                                             const juce::Rectangle<int>& limits, bool top, bool left, bool bottom,
+                                             bool right)
+{
+    // A window that is only moved is checked too, and would shrink on its way to the display's edge.
+    if (bounds.withZeroOrigin() == editor.getLocalBounds())
+        return;
+
+    ComponentBoundsConstrainer::checkBounds (bounds, previous, limits, top, left, bottom, right);
+    bounds = withScale (bounds, clampScale (scaleForWidth (bounds.getWidth()), editor.displayScaleLimit()));
+}
+
+TavrelEditor::Grip::Grip (TavrelEditor& owner) : editor (owner)
+{
+    setMouseCursor (juce::MouseCursor::BottomRightCornerResizeCursor);
+    setTooltip ("Drag to resize");
+    setRepaintsOnMouseActivity (true);
+}
+
+void TavrelEditor::Grip::paint (juce::Graphics& g)
+{
+    lookAndFeel.drawCornerResizer (g, getWidth(), getHeight(), isMouseOverOrDragging(), isMouseButtonDown());
+}
+
+void TavrelEditor::Grip::mouseDown (const juce::MouseEvent&)
+{
+    startBounds = editor.getBounds();
+}
+
+void TavrelEditor::Grip::mouseDrag (const juce::MouseEvent& event)
+{
+    const auto corner = (startBounds.withZeroOrigin().getBottomRight() + event.getOffsetFromDragStart()).toFloat();
+    editor.applyScale ((corner.x / ui::baseLayout::width + corner.y / ui::baseLayout::height) / 2.0f);
+}
+} // namespace tavrel

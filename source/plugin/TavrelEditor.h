@@ -1,0 +1,73 @@
+#pragma once
+
+#include "plugin/ScreenshotHook.h"
+#include "plugin/StartupHooks.h"
+#include "ui/MainView.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+namespace tavrel
+{
+class TavrelProcessor;
+
+/** The plug-in's window: the main view, scaled to a size that the user or the host chooses and the project keeps. */
+class TavrelEditor final : public juce::AudioProcessorEditor, public juce::FileDragAndDropTarget
+{
+public:
+    explicit TavrelEditor (TavrelProcessor&);
+    ~TavrelEditor() override;
+
+    void paint (juce::Graphics&) override;
+    void paintOverChildren (juce::Graphics&) override;
+    void resized() override;
+    bool keyPressed (const juce::KeyPress& key) override { return mainView.keyPressed (key); }
+    bool isInterestedInFileDrag (const juce::StringArray& paths) override;
+    void filesDropped (const juce::StringArray& paths, int x, int y) override;
+
+private:
+    /** Keeps the proportions, and keeps a resize from taking the window off its display. */
+    class Constrainer final : public juce::ComponentBoundsConstrainer
+    {
+    public:
+        explicit Constrainer (const TavrelEditor&);
+
+        void checkBounds (juce::Rectangle<int>& bounds, const juce::Rectangle<int>& previous,
+                          const juce::Rectangle<int>& limits, bool top, bool left, bool bottom, bool right) override;
+
+    private:
+        const TavrelEditor& editor;
+    };
+
+    class Grip final : public juce::Component, public juce::SettableTooltipClient
+    {
+    public:
+        explicit Grip (TavrelEditor&);
+
+        void paint (juce::Graphics&) override;
+        void mouseDown (const juce::MouseEvent&) override;
+        void mouseDrag (const juce::MouseEvent&) override;
+
+    private:
+        TavrelEditor& editor;
+        ui::TavrelLookAndFeel lookAndFeel;
+        juce::Rectangle<int> startBounds;
+    };
+
+    /** The largest scale at which the window, from where it is, still fits its display. */
+    float displayScaleLimit() const;
+    void applyScale (float);
+
+    App& app;
+    ui::MainView mainView;
+    Constrainer constrainer { *this };
+    Grip grip { *this };
+
+    const double constructedMs = juce::Time::getMillisecondCounterHiRes();
+    bool firstFrameReported = false;
+
+    StartupHooks startupHooks { app, mainView };
+    ScreenshotHook screenshotHook { *this, app };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TavrelEditor)
+};
+} // namespace tavrel

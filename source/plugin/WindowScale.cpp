@@ -1,0 +1,38 @@
+#include "plugin/WindowScale.h"
+
+#include "library/model/ProjectState.h"
+#include "ui/BaseLayout.h"
+
+namespace tavrel
+{
+namespace
+{
+constexpr auto baseWidth = (float) ui::baseLayout::width;
+constexpr auto baseHeight = (float) ui::baseLayout::height;
+constexpr int displayMargin = 8;
+} // namespace
+
+float clampScale (float scale, float limit)
+{
+    // In this order, a scale that is not a number gives the smallest.
+    return std::max (ProjectState::minUiScale, std::min ({ scale, limit, ProjectState::maxUiScale }));
+}
+
+float scaleForWidth (int width)
+{
+    return clampScale ((float) width / baseWidth);
+}
+
+juce::Rectangle<int> withScale (juce::Rectangle<int> window, float scale)
+{
+    return window.withSize (juce::roundToInt (baseWidth * scale), juce::roundToInt (baseHeight * scale));
+}
+
+float scaleLimit (juce::Point<int> windowTopLeft, juce::Rectangle<int> workArea)
+{
+    const auto width = workArea.getRight() - std::max (workArea.getX(), windowTopLeft.x) - displayMargin;
+    const auto height = workArea.getBottom() - std::max (workArea.getY(), windowTopLeft.y) - displayMargin;
+
+    return clampScale (std::min ((float) width / baseWidth, (float) height / baseHeight));
+}
+} // namespace tavrel

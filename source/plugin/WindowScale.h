@@ -1,0 +1,18 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+/** The window's size as a multiple of the main view's. */
+namespace tavrel
+{
+/** Within the range that a project can save, and no more than the limit unless that is below the range. */
+float clampScale (float scale, float limit = std::numeric_limits<float>::max());
+
+float scaleForWidth (int width);
+
+/** The same rectangle, sized for the scale. */
+juce::Rectangle<int> withScale (juce::Rectangle<int> window, float scale);
+
+/** The largest scale at which a window with this top-left corner ends a little short of the work area's edges. */
+float scaleLimit (juce::Point<int> windowTopLeft, juce::Rectangle<int> workArea);
+} // namespace tavrel
