@@ -13,20 +13,25 @@ int blurRadius (const Shadow& shadow)
     return std::max (juce::roundToInt (shadow.blur * 0.55f), 1);
 }
 
-/** The mask made larger by repeating its middle column and its middle row. */
-juce::Image withLongerSides (const juce::Image& mask, int extraColumns, int extraRows)
+juce::Image blankPicture (int width, int height)
 {
-    juce::Image longer (juce::Image::SingleChannel, mask.getWidth() + extraColumns, mask.getHeight() + extraRows, false,
-                        juce::SoftwareImageType());
+    return { juce::Image::ARGB, width, height, true, juce::SoftwareImageType() };
+}
 
-    const juce::Image::BitmapData from (mask, juce::Image::BitmapData::readOnly);
+/** The picture made larger by repeating its middle column and its middle row. */
+juce::Image withLongerSides (const juce::Image& picture, int extraColumns, int extraRows)
+{
+    auto longer = blankPicture (picture.getWidth() + extraColumns, picture.getHeight() + extraRows);
+
+    const juce::Image::BitmapData from (picture, juce::Image::BitmapData::readOnly);
     const juce::Image::BitmapData to (longer, juce::Image::BitmapData::writeOnly);
-    const auto middle = mask.getBounds().getCentre();
+    const auto row = [] (const auto& data, int y) { return reinterpret_cast<juce::PixelARGB*> (data.getLinePointer (y)); };
+    const auto middle = picture.getBounds().getCentre();
 
     for (int y = 0; y < to.height; ++y)
     {
-        const auto* source = from.getLinePointer (y - juce::jlimit (0, extraRows, y - middle.y));
-        auto* target = std::copy_n (source, middle.x, to.getLinePointer (y));
+        const auto* source = row (from, y - juce::jlimit (0, extraRows, y - middle.y));
+        auto* target = std::copy_n (source, middle.x, row (to, y));
         target = std::fill_n (target, extraColumns, source[middle.x]);
         std::copy (source + middle.x, source + from.width, target);
     }
@@ -46,15 +51,16 @@ void drawBlurred (juce::Graphics& g, juce::Rectangle<float> shape, float cornerR
     const auto corners = shape.withTrimmedRight ((float) extraColumns).withTrimmedBottom ((float) extraRows);
     const auto area = corners.getSmallestIntegerContainer().expanded (radius + 1);
 
-    juce::Image mask (juce::Image::SingleChannel, area.getWidth(), area.getHeight(), true, juce::SoftwareImageType());
+    auto blurred = blankPicture (area.getWidth(), area.getHeight());
     {
-        juce::Graphics maskGraphics (mask);
-        maskGraphics.setOrigin (-area.getPosition());
-        juce::DropShadow (palette::white, radius, {}).drawForPath (maskGraphics, roundedPath (corners, cornerRadius));
+        juce::Graphics picture (blurred);
+        picture.setOrigin (-area.getPosition());
+        juce::DropShadow (colour, radius, {}).drawForPath (picture, roundedPath (corners, cornerRadius));
     }
 
-    g.setColour (colour);
-    g.drawImageAt (withLongerSides (mask, extraColumns, extraRows), area.getX(), area.getY(), true);
+    const juce::Graphics::ScopedSaveState saved (g);
+    g.setOpacity (1.0f);
+    g.drawImageAt (withLongerSides (blurred, extraColumns, extraRows), area.getX(), area.getY());
 }
 } // namespace
 

@@ -160,7 +160,11 @@ void Knob::draw (juce::Graphics& g)
     const auto fraction = value / maximum;
 
     if (isEnabled())
-        drawGlow (g);
+    {
+        // JUCE tints a mask many times more slowly when it must also scale it.
+        const auto area = getLocalBounds().expanded (glowMargin).toFloat();
+        drawPicture (g, renderPicture (area, 1.0f, [this] (juce::Graphics& glow) { drawGlow (glow); }), area, 1.0f);
+    }
 
     g.setColour (withAlphaByte (palette::blueGrey, 26));
     g.fillPath (dial.arc (1.0f, trackThickness));
