@@ -25,7 +25,8 @@ juce::Image withLongerSides (const juce::Image& picture, int extraColumns, int e
 
     const juce::Image::BitmapData from (picture, juce::Image::BitmapData::readOnly);
     const juce::Image::BitmapData to (longer, juce::Image::BitmapData::writeOnly);
-    const auto row = [] (const auto& data, int y) { return reinterpret_cast<juce::PixelARGB*> (data.getLinePointer (y)); };
+    const auto row = [] (const auto& data, int y)
+    { return reinterpret_cast<juce::PixelARGB*> (data.getLinePointer (y)); };
     const auto middle = picture.getBounds().getCentre();
 
     for (int y = 0; y < to.height; ++y)

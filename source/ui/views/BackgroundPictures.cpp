@@ -24,6 +24,21 @@ std::array<Panel, 3> panels()
                { baseLayout::library.toFloat(), baseLayout::panelCornerRadius } } };
 }
 
+struct Blob
+{
+    juce::Rectangle<float> area;
+    juce::Colour colour;
+};
+
+constexpr float blobBlur = 64.0f;
+
+std::array<Blob, 2> blobsFor (juce::Rectangle<int> bounds)
+{
+    const auto corner = bounds.getBottomRight().toFloat();
+    return { { { { -140.0f, -140.0f, 440.0f, 400.0f }, palette::sky },
+               { { corner.x - 260.0f, corner.y - 200.0f, 400.0f, 360.0f }, withAlphaByte (palette::peach, 0xd4) } } };
+}
+
 /** A software image, because a native one may be tied to the message thread. */
 template <typename Painter>
 juce::Image paintLayer (juce::Image::PixelFormat format, juce::Rectangle<int> bounds, float scale, Painter painter)
@@ -39,19 +54,19 @@ juce::Image paintLayer (juce::Image::PixelFormat format, juce::Rectangle<int> bo
     return layer;
 }
 
-void drawBlob (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour colour)
+void drawBlob (juce::Graphics& g, const Blob& blob)
 {
-    constexpr auto blur = 64.0f;
+    const auto& [area, colour] = blob;
     const auto centre = area.getCentre();
     const auto edge = area.getWidth() / 2.0f;
-    const auto radius = edge + blur;
-    const auto solid = std::max (edge - blur, 0.0f);
+    const auto radius = edge + blobBlur;
+    const auto solid = std::max (edge - blobBlur, 0.0f);
 
     juce::ColourGradient gradient (colour, centre, withAlphaByte (colour, 0), centre.translated (radius, 0.0f), true);
     gradient.addColour (solid / radius, colour);
     gradient.addColour ((solid + edge) / 2.0f / radius, colour.withMultipliedAlpha (0.75f));
     gradient.addColour (edge / radius, colour.withMultipliedAlpha (0.45f));
-    gradient.addColour ((edge + blur / 2.0f) / radius, colour.withMultipliedAlpha (0.12f));
+    gradient.addColour ((edge + blobBlur / 2.0f) / radius, colour.withMultipliedAlpha (0.12f));
 
     const juce::Graphics::ScopedSaveState saved (g);
     g.addTransform (juce::AffineTransform::scale (1.0f, area.getHeight() / area.getWidth(), centre.x, centre.y));
@@ -59,11 +74,10 @@ void drawBlob (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour colo
     g.fillEllipse (juce::Rectangle<float> (2.0f * radius, 2.0f * radius).withCentre (centre));
 }
 
-void drawBlobs (juce::Graphics& g, juce::Rectangle<float> bounds)
+void drawBlobs (juce::Graphics& g, juce::Rectangle<int> bounds)
 {
-    drawBlob (g, { -140.0f, -140.0f, 440.0f, 400.0f }, palette::sky);
-    drawBlob (g, { bounds.getRight() - 260.0f, bounds.getBottom() - 200.0f, 400.0f, 360.0f },
-              withAlphaByte (palette::peach, 0xd4));
+    for (const auto& blob : blobsFor (bounds))
+        drawBlob (g, blob);
 }
 
 void drawPanelShadows (juce::Graphics& g)
@@ -87,15 +101,31 @@ void drawGlass (juce::Graphics& g, const Panel& panel)
     g.fillRect (area.withTrimmedTop (1.0f).withHeight (1.0f));
 }
 
+void stretchLayer (juce::Graphics& g, const juce::Image& layer, juce::Rectangle<int> bounds, float opacity,
+                   const juce::RectangleList<int>& visiblePart)
+{
+    const juce::Graphics::ScopedSaveState saved (g);
+    g.reduceClipRegion (visiblePart);
+    g.setOpacity (opacity);
+    g.drawImage (layer, bounds.toFloat());
+}
+
 juce::Image flatten (const BackgroundPictures& layers, float blobOpacity)
 {
+    // Stretching is most of the cost, and most of each layer is transparent.
+    juce::RectangleList<int> aroundBlobs, aroundPanels (layers.bounds);
+
+    for (const auto& blob : blobsFor (layers.bounds))
+        aroundBlobs.add (blob.area.expanded (blobBlur).toNearestInt());
+
+    for (const auto& panel : panels())
+        aroundPanels.subtract (panel.area.reduced (panel.cornerRadius / 2.0f).toNearestInt());
+
     const auto paint = [&] (juce::Graphics& g)
     {
         g.fillAll (palette::window);
-        g.setOpacity (blobOpacity);
-        g.drawImage (layers.blobs, layers.bounds.toFloat());
-        g.setOpacity (1.0f);
-        g.drawImage (layers.shadows, layers.bounds.toFloat());
+        stretchLayer (g, layers.blobs, layers.bounds, blobOpacity, aroundBlobs);
+        stretchLayer (g, layers.shadows, layers.bounds, 1.0f, aroundPanels);
 
         for (const auto& panel : panels())
             drawGlass (g, panel);
@@ -108,8 +138,8 @@ juce::Image flatten (const BackgroundPictures& layers, float blobOpacity)
 BackgroundPictures BackgroundPictures::render (juce::Rectangle<int> bounds, float scale)
 {
     BackgroundPictures pictures { .bounds = bounds, .scale = scale };
-    pictures.blobs = paintLayer (juce::Image::ARGB, bounds, scale / 2.0f,
-                                 [&] (juce::Graphics& g) { drawBlobs (g, bounds.toFloat()); });
+    pictures.blobs =
+        paintLayer (juce::Image::ARGB, bounds, scale / 2.0f, [&] (juce::Graphics& g) { drawBlobs (g, bounds); });
     pictures.shadows = paintLayer (juce::Image::ARGB, bounds, scale / 2.0f, drawPanelShadows);
     pictures.base = flatten (pictures, 0.6f);
     return pictures;
