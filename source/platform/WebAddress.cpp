@@ -16,10 +16,10 @@ juce::String schemeOf (const juce::String& address)
     return {};
 }
 
-/** Everything before the path. Browsers and WinINet take a backslash for a slash. */
+/** Everything before the path. */
 juce::String originOf (const juce::String& address)
 {
-    const auto end = address.indexOfAnyOf ("/\\?#", schemeOf (address).length());
+    const auto end = address.indexOfAnyOf ("/?#", schemeOf (address).length());
     return end < 0 ? address : address.substring (0, end);
 }
 
@@ -41,7 +41,7 @@ bool isWebAddress (const juce::String& address)
     const auto origin = originOf (address);
     const auto isControl = [] (unsigned char byte) { return byte < 0x20 || byte == 0x7f; };
 
-    return scheme.isNotEmpty() && origin.length() > scheme.length() && ! origin.containsAnyOf (" \"")
+    return scheme.isNotEmpty() && origin.length() > scheme.length() && ! origin.containsAnyOf (" \"\\")
            && std::ranges::none_of (std::string_view (address.toRawUTF8()), isControl);
 }
 
