@@ -112,7 +112,7 @@ void Account::refreshMe()
               else if (reply.status == http::ok)
                   account->applyProfile (reply.json);
               else if (reply.status == http::unauthorised)
-                  account->forget();
+                  account->tokenRefused();
           });
 }
 
@@ -166,7 +166,14 @@ void Account::signOut()
 {
     link.abandon();
     devices = juce::var();
-    forget();
+    forget (StoredToken::remove);
+}
+
+void Account::tokenRefused()
+{
+    // Another instance may have signed in since, and its token is not the one that was refused.
+    const auto stored = Credentials::token();
+    forget (stored.isEmpty() || stored == token ? StoredToken::remove : StoredToken::keep);
 }
 
 void Account::wireLink()
@@ -216,9 +223,9 @@ void Account::adoptToken (const juce::String& newToken)
     notifyAccountChanged();
 }
 
-void Account::forget()
+void Account::forget (StoredToken storedToken)
 {
-    if (forgetCredentials != nullptr)
+    if (storedToken == StoredToken::remove && forgetCredentials != nullptr)
         forgetCredentials();
 
     changeToken ({});

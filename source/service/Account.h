@@ -157,6 +157,12 @@ public:
     static juce::String claimStatusWord (ClaimStatus);
 
 private:
+    enum class StoredToken
+    {
+        remove,
+        keep
+    };
+
     /** The account is null when it is gone, and `applies` is false as well when its token has changed since. */
     using ReplyHandler = std::function<void (const Api::Response&, Account*, bool applies)>;
 
@@ -171,7 +177,8 @@ private:
     void settleState();
     void adoptToken (const juce::String&);
     void changeToken (const juce::String&);
-    void forget();
+    void tokenRefused();
+    void forget (StoredToken);
     void save() const;
 
     void updateTimer();

@@ -122,7 +122,7 @@ void Account::claim (const juce::String& vocalId, ClaimCallback done)
 void Account::applyClaim (const juce::String& vocalId, const ClaimResult& result)
 {
     if (result.status == ClaimStatus::signedOut)
-        return forget();
+        return tokenRefused();
 
     if (result.balance >= 0)
         profile.balance = result.balance;
@@ -155,7 +155,7 @@ void Account::fileUrl (const juce::String& vocalId, FileUrlCallback done)
           {
               if (applies && reply.status == http::unauthorised)
               {
-                  account->forget();
+                  account->tokenRefused();
               }
               else if (applies && reply.status == http::forbidden && account->profile.owned.erase (vocalId) > 0)
               {
@@ -225,7 +225,7 @@ void Account::handoff (const juce::String& path)
               account->openPage (isWebAddress (url) ? url : plainAddress);
 
               if (applies && reply.status == http::unauthorised)
-                  account->forget();
+                  account->tokenRefused();
           });
 }
 } // namespace tavrel

@@ -128,6 +128,17 @@ TEST_F (AccountRequests, A401SignsOut)
     EXPECT_THAT (pages, ElementsAre (service.getBaseUrl() + "/account"));
 }
 
+TEST_F (AccountRequests, A401SparesTheTokenThatAnotherInstanceStoredSince)
+{
+    startSignedIn();
+    service.revokeToken (Credentials::token());
+    Credentials::setToken ("newer");
+
+    account->refreshMe();
+    awaitState (State::signedOut);
+    EXPECT_EQ (Credentials::token(), "newer");
+}
+
 TEST_F (AccountRequests, AReplyToAnEarlierSessionChangesNothing)
 {
     for (const auto status : { 200, 401 })
