@@ -39,6 +39,10 @@ Assets::Assets()
 
 Assets::~Assets()
 {
+    // A menu that is still open would be left without its look.
+    if (menuLookAndFeel != nullptr)
+        juce::PopupMenu::dismissAllActiveMenus();
+
     clearSingletonInstance();
 }
 
