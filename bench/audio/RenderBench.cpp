@@ -34,21 +34,19 @@ void renderAllKeys (const juce::File& file, const EffectParams& effects = {})
 {
     Engine engine;
     RenderWorker worker (engine);
-    auto results = 0;
-    auto failed = false;
-
-    worker.onResult = [&] (const RenderWorker::Result& result)
-    {
-        ++results;
-        failed = failed || ! result.ok;
-    };
+    auto rendered = 0;
+    worker.onResult = [&] (const RenderWorker::Result& result) { rendered += result.ok ? 1 : 0; };
 
     worker.submit ({ .sourcePath = file.getFullPathName(),
                      .settings = { .effects = effects },
                      .sampleRate = sampleRate,
                      .allKeys = true });
 
-    if (! test::waitUntil ([&] { return failed || results == numKeys; }, std::chrono::minutes (10)) || failed)
+    // Turning the message loop all the while would count as time spent rendering.
+    while (engine.getPendingRenders() > 0)
+        juce::Thread::sleep (50);
+
+    if (! test::waitUntil ([&] { return rendered == numKeys; }))
         throw std::runtime_error ("The keys were not rendered");
 }
 
