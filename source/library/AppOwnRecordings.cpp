@@ -121,7 +121,7 @@ void App::renameOwn (const juce::String& id, const juce::String& text)
 
 void App::removeOwn (const juce::StringArray& ids)
 {
-    auto changed = false;
+    std::vector<Vocal> removed;
 
     for (const auto& id : ids)
     {
@@ -130,15 +130,18 @@ void App::removeOwn (const juce::StringArray& ids)
         if (recording == nullptr)
             continue;
 
-        deleteRecordingFile (*recording, mineFolder());
-        changed |= library.remove (id);
+        removed.push_back (*recording);
+        library.remove (id);
 
         if (id == state.vocal)
             clearSelection();
     }
 
-    if (changed)
+    if (! removed.empty())
         saveOwnChange();
+
+    for (const auto& recording : removed)
+        deleteRecordingFile (recording, library.getVocals(), mineFolder());
 }
 
 void App::clearSelection()

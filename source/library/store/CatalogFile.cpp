@@ -1,8 +1,6 @@
 #include "library/store/CatalogFile.h"
 
-#include "library/store/Import.h"
 #include "library/store/SaveLock.h"
-#include "platform/Folders.h"
 #include "platform/Json.h"
 #include "platform/Values.h"
 #include "platform/WholeFile.h"
@@ -86,27 +84,6 @@ bool CatalogFile::save (Library& library)
     }
 
     lastSeen = recordingsIn (library);
-    return true;
-}
-
-bool CatalogFile::removeRecording (Library& library, const juce::String& id, const juce::File& mineFolder)
-{
-    const auto* found = library.find (id);
-
-    if (found == nullptr || ! found->mine)
-        return false;
-
-    const auto removed = *found;
-    library.remove (removed.id);
-    save (library);
-
-    // Another instance may have removed it already, and given the name of its file to a new recording.
-    const auto sharesTheFile = [&] (const Vocal& vocal)
-    { return vocal.mine && fileAt (vocal.localPath) == fileAt (removed.localPath); };
-
-    if (std::ranges::none_of (library.getVocals(), sharesTheFile))
-        deleteRecordingFile (removed, mineFolder);
-
     return true;
 }
 

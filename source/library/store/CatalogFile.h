@@ -21,10 +21,6 @@ public:
         in the meantime (added, renamed, keyed, removed) is first taken into the library, so a save can change it. */
     bool save (Library&);
 
-    /** Removes an own recording, saves, and deletes its audio if that lies in the Mine folder and belongs to no other
-        recording. False when the id names no own recording. */
-    bool removeRecording (Library&, const juce::String& id, const juce::File& mineFolder);
-
 private:
     using Recordings = std::map<juce::String, Vocal>;
 

@@ -175,9 +175,12 @@ std::optional<Key> keyFromNames (const Vocal& vocal)
     return key ? key : keyFromFileName (vocal.name);
 }
 
-bool deleteRecordingFile (const Vocal& vocal, const juce::File& mineFolder)
+bool deleteRecordingFile (const Vocal& removed, const std::vector<Vocal>& remaining, const juce::File& mineFolder)
 {
-    const auto file = fileAt (vocal.localPath);
-    return vocal.mine && file.getParentDirectory() == mineFolder && file.existsAsFile() && file.deleteFile();
+    const auto file = fileAt (removed.localPath);
+    const auto usesFile = [&] (const Vocal& vocal) { return vocal.mine && fileAt (vocal.localPath) == file; };
+
+    return removed.mine && file.getParentDirectory() == mineFolder && std::ranges::none_of (remaining, usesFile)
+           && file.existsAsFile() && file.deleteFile();
 }
 } // namespace tavrel

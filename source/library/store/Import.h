@@ -36,7 +36,8 @@ std::optional<Vocal> importOne (const juce::File& source, const juce::File& mine
 /** The key that an own recording's file name spells, or else its name. */
 std::optional<Key> keyFromNames (const Vocal&);
 
-/** Deletes an own recording's audio, but never a file outside the Mine folder. True when it was deleted.
-    CatalogFile::removeRecording is the whole removal. */
-bool deleteRecordingFile (const Vocal&, const juce::File& mineFolder);
+/** Deletes a removed recording's audio, but never a file outside the Mine folder or one that a remaining recording
+   uses. Call it after the save: another instance may have removed it first and given its file's name to a new
+   recording. */
+bool deleteRecordingFile (const Vocal& removed, const std::vector<Vocal>& remaining, const juce::File& mineFolder);
 } // namespace tavrel
