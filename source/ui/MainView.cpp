@@ -25,12 +25,13 @@ MainView::MainView (App& appToShow, Account& accountToShow) : app (appToShow), a
     addAndMakeVisible (background);
     addAndMakeVisible (topBar);
     addAndMakeVisible (stage);
+    addAndMakeVisible (library);
     addChildComponent (updateGate);
     addChildComponent (sheets);
     addChildComponent (tooltipWindow);
     tooltipWindow.setOpaque (false);
 
-    for (auto* view : std::initializer_list<View*> { &topBar, &stage, &updateGate, &sheets })
+    for (auto* view : std::initializer_list<View*> { &topBar, &stage, &library, &updateGate, &sheets })
         view->openSheet = [this] (SheetName name, const juce::String& argument) { showSheet (name, argument); };
 
     updateGate.onShowMyVocals = [this]
@@ -62,16 +63,12 @@ MainView::~MainView()
     setLookAndFeel (nullptr);
 }
 
-void MainView::showTab (ListTab tab)
-{
-    app.setListTab (tab);
-}
-
 void MainView::resized()
 {
     background.setBounds (getLocalBounds());
     topBar.setBounds (baseLayout::topBar);
     stage.setBounds (baseLayout::stage);
+    library.setBounds (baseLayout::library);
     updateGate.setBounds (baseLayout::library);
     sheets.setBounds (getLocalBounds());
 }
@@ -80,9 +77,11 @@ void MainView::refresh()
 {
     showMyVocals = showMyVocals && app.updateRequired();
     updateGate.setVisible (app.updateRequired() && ! showMyVocals);
+    library.setVisible (! updateGate.isVisible());
 
     topBar.refresh();
     stage.refresh();
+    library.refresh();
     sheets.refresh();
 }
 
@@ -91,12 +90,14 @@ void MainView::appTick()
     background.setPlaying (app.getEngine().isAnyPlaying() || app.getEngine().isStagePlaying());
 
     stage.tick();
+    library.tick();
     sheets.tick();
 }
 
 void MainView::renderChanged()
 {
     stage.refresh();
+    library.refresh();
 }
 
 void MainView::askToSpend (const juce::String& vocalId)
@@ -121,6 +122,21 @@ bool MainView::keyPressed (const juce::KeyPress& key)
 {
     if (sheets.isOpen())
         return sheets.keyPressed (key);
+
+    if (key == juce::KeyPress ('f', juce::ModifierKeys::commandModifier, 0))
+    {
+        library.focusSearch();
+        return true;
+    }
+
+    if (library.isSearchFocused())
+        return false;
+
+    if (key == juce::KeyPress::escapeKey)
+        return library.clearSearch();
+
+    if (key == juce::KeyPress::downKey || key == juce::KeyPress::upKey)
+        return library.moveSelection (key == juce::KeyPress::downKey ? 1 : -1);
 
     if (key == juce::KeyPress::spaceKey)
     {

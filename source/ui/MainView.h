@@ -4,6 +4,7 @@
 #include "ui/sheets/Sheets.h"
 #include "ui/theme/TavrelLookAndFeel.h"
 #include "ui/views/Background.h"
+#include "ui/views/LibraryPanel.h"
 #include "ui/views/StagePanel.h"
 #include "ui/views/TopBar.h"
 #include "ui/views/UpdateGate.h"
@@ -24,7 +25,7 @@ public:
     /** Has the background drawn ahead of the first paint, for this many pixels per unit. */
     void prepareBackground (float scale) { background.prepare (scale); }
 
-    void showTab (ListTab);
+    void showTab (ListTab tab) { library.setTab (tab); }
     void showSheet (SheetName name, const juce::String& argument) { sheets.show (name, argument); }
 
     void resized() override;
@@ -50,6 +51,7 @@ private:
     Background background;
     TopBar topBar { app, account };
     StagePanel stage { app, account };
+    LibraryPanel library { app, account };
     UpdateGate updateGate { app, account };
     Sheets sheets { app, account };
 
