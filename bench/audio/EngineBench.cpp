@@ -11,8 +11,8 @@ namespace
 constexpr double sampleRate = 48000.0;
 constexpr int blockSize = 512;
 constexpr int numVoices = 8;
-constexpr int blocksPerRound = 100;
-constexpr int numRounds = 7;
+constexpr int blocksPerRound = 20;
+constexpr int numRounds = 200;
 
 void eightVoices (benchmark::State& state)
 {
@@ -20,33 +20,27 @@ void eightVoices (benchmark::State& state)
     engine.prepare (sampleRate);
     engine.setOutputGain (0.8f);
 
-    // Longer than all the rounds together, so that every block reads samples that are not in the cache yet.
-    const Clip clip { .buffer = test::sing ({ .seconds = 8.0, .sampleRate = sampleRate, .channels = 2 }),
-                      .sampleRate = sampleRate };
-    juce::MidiBuffer chord;
+    const Clip clip { .buffer = test::sing ({ .sampleRate = sampleRate, .channels = 2 }), .sampleRate = sampleRate };
+    juce::MidiBuffer run;
 
+    // Only three notes can be held. A new one every 64 frames keeps the other five voices busy with their releases.
     for (int shift = 0; shift < numVoices; ++shift)
     {
         engine.pushClip (std::make_unique<Clip> (clip), shift);
-        chord.addEvent (juce::MidiMessage::noteOn (1, 60 + shift, 0.8f), 0);
+        run.addEvent (juce::MidiMessage::noteOn (1, 60 + shift, 0.8f), shift * blockSize / numVoices);
     }
 
     juce::AudioBuffer<float> block (2, blockSize);
-    const juce::MidiBuffer noMidi;
-
-    const auto play = [&] (const juce::MidiBuffer& midi)
-    {
-        block.clear();
-        engine.process (block, nullptr, midi, false);
-    };
 
     const auto playRound = [&]
     {
         for (int i = 0; i < blocksPerRound; ++i)
-            play (noMidi);
+        {
+            block.clear();
+            engine.process (block, nullptr, run, false);
+        }
     };
 
-    play (chord);
     auto blockMs = 0.0;
 
     for (auto _ : state)
