@@ -55,6 +55,24 @@ protected:
     /** Replaces this card with another, once the present event has been handled. */
     void openOther (SheetName);
 
+    /** The action as a callback that does nothing once the card has closed or gone. A key that was already held, a menu
+        or a chooser may still answer then. */
+    template <typename Action>
+    auto whileOpen (Action action)
+    {
+        return [card = SafePointer (this), action] (const auto&... arguments)
+        {
+            if (card != nullptr && card->sheets.isOpen())
+                action (arguments...);
+        };
+    }
+
+    /** The row between the margins, in the card's coordinates. */
+    juce::Rectangle<int> contentRow (int top, int height) const
+    {
+        return { margin, top, preferredWidth() - 2 * margin, height };
+    }
+
     Sheets& sheets;
     App& app;
     Account& account;
