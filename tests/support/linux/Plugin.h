@@ -44,7 +44,7 @@ public:
     /** Writes a short vowel under this file name, imports it and gives its id. */
     juce::String importVowel (const juce::String& fileName, double pitchHz = 220.0);
 
-    /** Real-time blocks. The message loop does not run meanwhile. */
+    /** Real-time blocks. The message loop does not run meanwhile. Any one thread. */
     juce::AudioBuffer<float> process (int frames = 512, const std::vector<TimedMidi>& = {});
 
     /** Runs the message loop and real-time blocks in turn. */
