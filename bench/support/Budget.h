@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 namespace tavrel::bench
@@ -12,6 +13,13 @@ void report (const std::string& figure, double measured, double budget, const st
 
 /** How often to take a measurement: as asked, but once under --smoke, which only shows that the benchmarks run. */
 int rounds (int wanted);
+
+/** Ends the run when a step of a benchmark failed, since its figure would mean nothing. */
+inline void require (bool succeeded, const std::string& step)
+{
+    if (! succeeded)
+        throw std::runtime_error ("Failed: " + step);
+}
 
 template <typename Work>
 double millisecondsOf (Work&& work)

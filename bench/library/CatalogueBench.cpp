@@ -1,0 +1,92 @@
+#include "platform/Folders.h"
+#include "platform/Json.h"
+#include "platform/WholeFile.h"
+#include "support/Budget.h"
+#include "support/Wait.h"
+#include "support/linux/LargeLibrary.h"
+#include "support/linux/Plugin.h"
+
+#include <benchmark/benchmark.h>
+
+namespace tavrel::bench
+{
+namespace
+{
+/** What the list asks for when it rebuilds its rows, with the dearest of several search texts. */
+double listMilliseconds (int numVocals)
+{
+    test::StandIn service (std::vector<standin::Vocal> {});
+    test::writeLargeLibrary (service, numVocals);
+
+    test::Plugin plugin;
+    require (plugin.waitForSync(), "the sync");
+    require (test::waitUntil ([&] { return plugin.app.downloadedCounts().saved == numVocals; }), "the survey");
+    require (plugin.account.isSignedIn(), "the sign-in");
+
+    plugin.app.setKey (Key { 3, KeyMode::minor });
+    const auto& library = plugin.app.getLibrary();
+    auto dearest = 0.0;
+
+    for (const auto* text : { "e", "minor", "lantern" })
+    {
+        plugin.app.setSearch (text);
+        require (library.count (ListTab::all) > numVocals / 10, "the search");
+
+        dearest =
+            std::max (dearest, bestMillisecondsOf (50,
+                                                   [&]
+                                                   {
+                                                       benchmark::DoNotOptimize (library.sections (ListTab::all));
+                                                       benchmark::DoNotOptimize (library.count (ListTab::all));
+                                                       benchmark::DoNotOptimize (library.count (ListTab::all, true));
+                                                   }));
+    }
+
+    return dearest;
+}
+
+void listRows (benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        const auto large = listMilliseconds (5'000);
+        report ("sections and two counts of 5,000 vocals, with a key and a search text", large, 8.0, "ms");
+        report ("the same against 500 vocals", large / listMilliseconds (500), 15.0);
+    }
+}
+
+void loadCatalogue (benchmark::State& state)
+{
+    test::StandIn service (std::vector<standin::Vocal> {});
+    test::writeLargeLibrary (service);
+
+    const auto file = dataFolder().getChildFile ("catalog.json");
+    const auto text = *readWholeFile (file);
+
+    const auto parse = [&] { benchmark::DoNotOptimize (parseJson ({ text.begin(), text.getSize() })); };
+    const auto load = [&]
+    {
+        Library library;
+        require (CatalogFile (file).load (library) && library.getVocals().size() == 5'000, "the load");
+    };
+
+    for (auto _ : state)
+    {
+        auto parseMs = std::numeric_limits<double>::max();
+        auto loadMs = parseMs;
+
+        for (int round = 0; round < rounds (7); ++round)
+        {
+            parseMs = std::min (parseMs, millisecondsOf (parse));
+            loadMs = std::min (loadMs, millisecondsOf (load));
+        }
+
+        state.counters["load ms"] = loadMs;
+        report ("loading catalog.json, against parsing its JSON alone", loadMs / parseMs, 1.3);
+    }
+}
+} // namespace
+
+BENCHMARK (listRows)->Iterations (1)->Unit (benchmark::kMillisecond);
+BENCHMARK (loadCatalogue)->Iterations (1)->Unit (benchmark::kMillisecond);
+} // namespace tavrel::bench
