@@ -11,7 +11,7 @@ namespace
 {
 SettingValues settingsFromVar (const juce::var& value)
 {
-    return { .saveFolder = value["save_folder"].toString(),
+    return { .saveFolder = stringOrEmpty (value["save_folder"]),
              .askBeforeSpending = value.getProperty ("ask_before_spending", SettingValues().askBeforeSpending),
              .updateCheckedMs = toInt64 (value["update_checked_ms"]),
              .latestVersion = value["latest_version"].toString(),
