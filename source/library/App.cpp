@@ -8,6 +8,10 @@ namespace tavrel
 namespace
 {
 constexpr int tickMs = 33;
+
+// Giving a whole vocal's 25 keys back to the system at once takes milliseconds. This is still far faster than they
+// can be rendered.
+constexpr size_t bytesFreedPerTick = 12 << 20;
 } // namespace
 
 App::App (Engine& engineToDrive, AppTiming timingToUse)
@@ -111,7 +115,7 @@ void App::applyState (const ProjectState& restored)
 
 void App::timerCallback()
 {
-    engine.freeRetired();
+    engine.freeRetired (bytesFreedPerTick);
     resumeWaitingRenders();
     click.update (engine.getStageStartMs());
 

@@ -22,7 +22,7 @@ public:
     void push (std::unique_ptr<Clip>, int shift);
 
     /** Any thread but the audio thread. */
-    void freeRetired();
+    void freeRetired (size_t enoughBytes = std::numeric_limits<size_t>::max());
 
     /** Null when none is left. The caller installs the clip or retires it. */
     Clip* takeArrived();
