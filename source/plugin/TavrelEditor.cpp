@@ -12,7 +12,21 @@ namespace tavrel
 namespace
 {
 constexpr int gripSize = 20;
+
+/** A host keeps the keyboard until the user clicks in the editor, but the stand-alone's frame has no use for it. */
+void takeKeyboardFromFrame (juce::Component& content)
+{
+    // Otherwise it takes the focus back whenever the system activates the window.
+    content.getTopLevelComponent()->setWantsKeyboardFocus (false);
+
+    juce::MessageManager::callAsync (
+        [target = juce::Component::SafePointer (&content)]
+        {
+            if (target != nullptr && target->isShowing() && ! target->hasKeyboardFocus (true))
+                target->grabKeyboardFocus();
+        });
 }
+} // namespace
 
 TavrelEditor::TavrelEditor (TavrelProcessor& owner)
     : AudioProcessorEditor (owner), app (owner.getApp()), mainView (app, owner.getAccount())
@@ -55,6 +69,9 @@ void TavrelEditor::paintOverChildren (juce::Graphics&)
 
     std::cerr << "TAVREL_TIMING first_frame_ms=" << juce::String (firstFrameMs, 1) << " (catalog "
               << app.getLibrary().getVocals().size() << " vocals)" << std::endl;
+
+    if (processor.wrapperType == juce::AudioProcessor::wrapperType_Standalone)
+        takeKeyboardFromFrame (mainView);
 }
 
 void TavrelEditor::resized()
