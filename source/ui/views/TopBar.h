@@ -21,7 +21,7 @@ public:
 
 private:
     KeyButton keyButton;
-    Keycap creditsKey;
+    Keycap creditsKey { {}, { .style = KeyStyle::primary } };
     Keycap settingsKey { {}, { .glyph = Glyph::settings } };
     OfflineTag offlineTag;
     UpdatePill updatePill;
