@@ -40,10 +40,6 @@ void Sheets::show (SheetName name, const juce::String& argument)
 
     discardCard();
     current = makeCard (name, *this, app, account, argument);
-
-    if (current == nullptr)
-        return close();
-
     currentName = name;
     openedAtMs = uiNowMs() - (replacing ? fadeInMs : 0.0);
 
@@ -143,12 +139,8 @@ void Sheets::stepClosing()
 
 void Sheets::poseCard (float opacity, float arrival)
 {
-    if (current != nullptr)
-    {
-        current->setAlpha (opacity);
-        current->setTransform (arrivalTransform (current->getBounds().getCentre().toFloat(), arrival));
-    }
-
+    current->setAlpha (opacity);
+    current->setTransform (arrivalTransform (current->getBounds().getCentre().toFloat(), arrival));
     repaint();
 }
 
