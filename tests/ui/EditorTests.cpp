@@ -1,0 +1,161 @@
+#include "platform/WholeFile.h"
+#include "plugin/WindowScale.h"
+#include "support/Sandbox.h"
+#include "support/Sound.h"
+#include "support/Wait.h"
+#include "support/linux/Editor.h"
+#include "ui/MainView.h"
+
+#include <gmock/gmock.h>
+
+namespace tavrel::test
+{
+namespace
+{
+using namespace ui;
+
+class Editor : public EditorTest
+{
+protected:
+    juce::String size() { return juce::String (editor().getWidth()) + "x" + juce::String (editor().getHeight()); }
+
+    juce::String sizeAfterHostAsksFor (int width, int height)
+    {
+        editor().setBoundsConstrained ({ width, height });
+        return size();
+    }
+
+    juce::File recording (const juce::String& name)
+    {
+        return writeVowel (scratch (name), { .seconds = 0.4, .sampleRate = 22050.0 });
+    }
+
+    void dropAndAwaitReport (const juce::Array<juce::File>& files)
+    {
+        ASSERT_TRUE (window().dropFiles ({ editor(), 200, 300 }, files));
+        ASSERT_TRUE (waitUntil ([this] { return ! app().isImporting(); }));
+        EXPECT_EQ (currentSheet(), SheetName::added);
+    }
+};
+
+TEST_F (Editor, ResizesInProportionWithinItsLimits)
+{
+    EXPECT_EQ (size(), "1120x600");
+    EXPECT_EQ (sizeAfterHostAsksFor (2000, 1100), "1792x960");
+    EXPECT_EQ (sizeAfterHostAsksFor (500, 300), "896x480");
+    EXPECT_EQ (sizeAfterHostAsksFor (1400, 480), "1400x750");
+
+    // The grip takes the mean of what the two directions ask for.
+    window().drag (get ("Drag to resize"), { -224, 0 });
+    EXPECT_EQ (size(), "1288x690");
+    EXPECT_EQ (editor().getLocalArea (&get<MainView>(), get<MainView>().getLocalBounds().toFloat()).toNearestInt(),
+               editor().getLocalBounds());
+
+    app().select ("a-minor", false);
+    click ("Reverse");
+    EXPECT_TRUE (app().getState().settings.reverse);
+
+    const auto saved = plugin->save();
+    restart();
+    closeEditor();
+    plugin->restore (saved);
+    openEditor();
+    EXPECT_EQ (size(), "1288x690");
+}
+
+TEST_F (Editor, GrowsOnlyAsFarAsItsDisplayAndDoesNotShrinkWhenMoved)
+{
+    const auto workArea = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+
+    closeEditor();
+    openEditor (workArea.getBottomRight().translated (-1400, -760));
+    window().drag (get ("Drag to resize"), { 900, 900 });
+    EXPECT_EQ (size(), "1392x746");
+    EXPECT_EQ (sizeAfterHostAsksFor (1792, 960), "1392x746");
+
+    editor().getTopLevelComponent()->setTopLeftPosition (workArea.getBottomRight().translated (-300, -300));
+    EXPECT_EQ (sizeAfterHostAsksFor (1392, 746), "1392x746");
+
+    EXPECT_FLOAT_EQ (scaleLimit ({ -500, -500 }, { 100, 100, 1408, 2000 }), 1.25f) << "A corner outside the work area";
+}
+
+TEST_F (Editor, OneDroppedRecordingIsSelectedAndPlayed)
+{
+    dropAndAwaitReport ({ recording ("Hook.WAV") });
+
+    EXPECT_EQ (get<StagePanel>().getHeading().title, "Hook");
+    EXPECT_EQ (get<DownloadBar>().getState().mode, BarMode::drag);
+    EXPECT_EQ (app().getState().list, ListTab::downloaded);
+    EXPECT_TRUE (waitUntil ([this] { return firstSound (plugin->process()) >= 0; }));
+}
+
+TEST_F (Editor, ADropNeedsSomeAudioAndReportsTheRest)
+{
+    const auto notes = scratch ("notes.txt");
+    const auto broken = scratch ("broken.flac");
+    ASSERT_TRUE (writeWholeFile (notes, "words") && writeWholeFile (broken, "words"));
+
+    EXPECT_FALSE (window().dropFiles (editor(), { notes, notes.getParentDirectory() }));
+
+    dropAndAwaitReport ({ broken });
+    EXPECT_EQ (app().getState().list, ListTab::all);
+
+    dropAndAwaitReport ({ notes, recording ("One.wav"), writeVowel (scratch ("Two.wav"), { .pitchHz = 300.0 }) });
+    EXPECT_EQ (app().getLastImport().wrongType, 1);
+    EXPECT_EQ (get<StagePanel>().getHeading().title, "One");
+
+    plugin->process();
+    EXPECT_FALSE (app().getEngine().isStagePlaying());
+}
+
+TEST_F (Editor, ATooltipStaysInsideTheWindowAndScalesWithIt)
+{
+    sizeAfterHostAsksFor (1792, 960);
+    window().hover (get ("Drag to resize"));
+    ASSERT_TRUE (waitUntil ([this] { return isShown<juce::TooltipWindow>(); }));
+
+    auto& tip = get<juce::TooltipWindow>();
+    const auto area = editor().getLocalArea (&tip, tip.getLocalBounds().toFloat());
+
+    EXPECT_TRUE (editor().getLocalBounds().toFloat().expanded (0.01f).contains (area));
+    EXPECT_NEAR (area.getHeight(), 44.0f * 1.6f, 0.01f);
+    EXPECT_TRUE (tip.createComponentSnapshot (tip.getLocalBounds()).getPixelAt (0, 0).isTransparent());
+}
+
+TEST_F (Editor, EditorsOfTwoInstancesComeAndGoWithJobsInFlight)
+{
+    closeEditor();
+    service.addFault (standin::paths::previewAudio, { .delivery = standin::Fault::Delivery::stallInBody, .times = 1 });
+
+    Plugin second;
+    ASSERT_TRUE (second.waitForSync());
+    app().setUiScale (0.8f);
+    second.app.setUiScale (1.25f);
+
+    const auto windowsBefore = juce::ComponentPeer::getNumPeers();
+    const auto poolUsersBefore = Tasks::shared().use_count();
+
+    for (int round = 0; round < 6; ++round)
+    {
+        OpenEditor one (plugin->processor);
+        OpenEditor other (second.processor, { 400, 400 });
+        EXPECT_EQ (one.editor->getWidth(), 896);
+        EXPECT_EQ (other.editor->getWidth(), 1400);
+
+        app().select (round % 2 == 0 ? "c-major" : "d-major", true);
+        test::get<MainView> (*one.editor).showSheet (SheetName::signIn, {});
+        other.window.dropFiles (*other.editor, { recording ("Take " + juce::String (round) + ".wav") });
+    }
+
+    service.releaseStalls();
+    EXPECT_TRUE (plugin->waitForClip());
+    EXPECT_TRUE (waitUntil ([&] { return ! second.app.isImporting(); }));
+
+    EXPECT_EQ (account().getState(), Account::State::signedOut) << "A sign-in outlived its window";
+    EXPECT_EQ (app().getState().uiScale, 0.8f);
+    EXPECT_EQ (second.app.getState().uiScale, 1.25f);
+    EXPECT_EQ (juce::ComponentPeer::getNumPeers(), windowsBefore);
+    EXPECT_EQ (Tasks::shared().use_count(), poolUsersBefore);
+}
+} // namespace
+} // namespace tavrel::test
