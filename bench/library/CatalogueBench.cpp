@@ -75,7 +75,7 @@ void loadCatalogue (benchmark::State& state)
         auto parseMs = std::numeric_limits<double>::max();
         auto loadMs = parseMs;
 
-        for (int round = 0; round < rounds (7); ++round)
+        for (int round = 0; round < rounds (15); ++round)
         {
             parseMs = std::min (parseMs, millisecondsOf (parse));
             loadMs = std::min (loadMs, millisecondsOf (load));

@@ -8,10 +8,6 @@ namespace tavrel
 namespace
 {
 constexpr int tickMs = 33;
-
-// Giving a whole vocal's 25 keys back to the system at once takes milliseconds. This is still far faster than they
-// can be rendered.
-constexpr size_t bytesFreedPerTick = 12 << 20;
 } // namespace
 
 App::App (Engine& engineToDrive, AppTiming timingToUse)
@@ -115,7 +111,7 @@ void App::applyState (const ProjectState& restored)
 
 void App::timerCallback()
 {
-    engine.freeRetired (bytesFreedPerTick);
+    worker.freeRetiredClips();
     resumeWaitingRenders();
     click.update (engine.getStageStartMs());
 

@@ -33,19 +33,12 @@ void ClipSlots::push (std::unique_ptr<Clip> clip, int shift)
         static_cast<void> (clip.release());
 }
 
-void ClipSlots::freeRetired (size_t enoughBytes)
+void ClipSlots::freeRetired()
 {
     const std::scoped_lock lock (retiredReaders);
 
-    for (size_t freed = 0; freed < enoughBytes;)
-    {
-        const std::unique_ptr<Clip> clip (retired.pop().value_or (nullptr));
-
-        if (clip == nullptr)
-            break;
-
-        freed += sizeof (float) * static_cast<size_t> (clip->buffer.getNumChannels() * clip->buffer.getNumSamples());
-    }
+    while (const auto clip = retired.pop())
+        delete *clip;
 }
 
 Clip* ClipSlots::takeArrived()

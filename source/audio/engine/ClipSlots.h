@@ -22,7 +22,8 @@ public:
     void push (std::unique_ptr<Clip>, int shift);
 
     /** Any thread but the audio thread. */
-    void freeRetired (size_t enoughBytes = std::numeric_limits<size_t>::max());
+    void freeRetired();
+    bool hasRetired() const { return ! retired.isEmpty(); }
 
     /** Null when none is left. The caller installs the clip or retires it. */
     Clip* takeArrived();

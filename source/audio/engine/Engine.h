@@ -59,8 +59,9 @@ public:
     /** A clip of an older generation than the engine's is never played; one of a newer generation starts it. */
     void pushClip (std::unique_ptr<Clip> clip, int shift) { clips.push (std::move (clip), shift); }
 
-    /** Frees the clips that the audio thread has finished with, or only as many as make up that many bytes. */
-    void freeRetired (size_t enoughBytes = std::numeric_limits<size_t>::max()) { clips.freeRetired (enoughBytes); }
+    /** Frees the clips that the audio thread has finished with. */
+    void freeRetired() { clips.freeRetired(); }
+    bool hasRetired() const { return clips.hasRetired(); }
 
     /** For a change of sound that cannot be requested from the render worker yet, such as a restored state or a new
         sample rate on its way to the message thread. While a copy of the notice lives, offline blocks wait instead of

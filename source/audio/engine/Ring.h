@@ -37,6 +37,9 @@ public:
         return item;
     }
 
+    /** Any thread. */
+    bool isEmpty() const { return readIndex == writeIndex; }
+
 private:
     static size_t after (size_t index) { return (index + 1) % places; }
 

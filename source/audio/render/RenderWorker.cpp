@@ -135,12 +135,23 @@ std::shared_ptr<const Clip> RenderWorker::findCached (const juce::String& source
     return cache.findClip (SourceKey::of (sourcePath), settingsHash, sampleRate);
 }
 
+void RenderWorker::freeRetiredClips()
+{
+    if (! engine.hasRetired())
+        return;
+
+    const std::scoped_lock lock (jobMutex);
+    wake.notify_one();
+}
+
 void RenderWorker::run()
 {
     for (;;)
     {
         std::unique_lock lock (jobMutex);
-        wake.wait (lock, [this] { return threadShouldExit() || pendingJob.has_value() || ! prefetchQueue.empty(); });
+        wake.wait (
+            lock, [this]
+            { return threadShouldExit() || pendingJob.has_value() || ! prefetchQueue.empty() || engine.hasRetired(); });
 
         if (threadShouldExit())
             return;
@@ -154,6 +165,11 @@ void RenderWorker::run()
             lock.unlock();
             serve (*request);
             busy = false;
+        }
+        else if (engine.hasRetired() || prefetchQueue.empty())
+        {
+            lock.unlock();
+            engine.freeRetired();
         }
         else
         {
@@ -204,6 +220,7 @@ bool RenderWorker::renderKeys (const Request& request)
             cache.addClip (untransposed);
 
         report (request, result, untransposed);
+        engine.freeRetired();
     }
 
     return true;

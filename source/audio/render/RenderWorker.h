@@ -64,6 +64,10 @@ public:
 
     std::shared_ptr<const Clip> findCached (const juce::String& sourcePath, int settingsHash, double sampleRate) const;
 
+    /** Has the clips that the engine is done with freed on the worker's thread. Giving a vocal's 25 keys back to the
+        system takes milliseconds, which the message thread cannot spare. */
+    void freeRetiredClips();
+
     /** While a submitted job renders: not during its debounce wait, nor while prefetching. */
     bool isBusy() const { return busy; }
 

@@ -59,6 +59,15 @@ TEST_F (Selection, AnotherVocalIsFittedAndKeepsOnlyTheSharedEdits)
     EXPECT_EQ (app().getState().settings, (RenderSettings { .semitones = -2, .reverse = true, .gainDb = -3.0f }));
 }
 
+TEST_F (Selection, TheClipsOfTheLastVocalAreFreedOnceTheEngineHasLetGoOfThem)
+{
+    ASSERT_TRUE (selectAndRender ("a-minor"));
+    app().applyState ({});
+    plugin->process();
+
+    EXPECT_TRUE (waitUntil ([&] { return ! app().getEngine().hasRetired(); }));
+}
+
 TEST_F (Selection, EditsReachTheSound)
 {
     ASSERT_TRUE (selectAndRender ("d-major"));
