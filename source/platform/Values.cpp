@@ -55,7 +55,7 @@ bool isNumber (const juce::var& value)
 double toDouble (const juce::var& value, double fallback)
 {
     const auto number = static_cast<double> (value);
-    return value.isVoid() || ! std::isfinite (number) ? fallback : number;
+    return ! std::isfinite (number) || (number == 0.0 && value.isVoid()) ? fallback : number;
 }
 
 float toFloat (const juce::var& value, float fallback)

@@ -63,8 +63,8 @@ bool CatalogFile::load (Library& library)
     library.load (catalogue);
     lastSeen = recordingsIn (library);
 
-    // Without the hash, the first save would parse the whole file again.
-    lastSeenHash = hashOf (textOf (*content));
+    // Not hashed here: every instance loads and few ever save, so the first save parses the file again instead.
+    lastSeenHash.reset();
     return true;
 }
 
