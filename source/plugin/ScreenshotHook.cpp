@@ -1,6 +1,5 @@
 #include "plugin/ScreenshotHook.h"
 
-#include "library/App.h"
 #include "platform/Folders.h"
 #include "platform/WholeFile.h"
 
@@ -24,8 +23,9 @@ bool writePng (const juce::File& file, const juce::Image& image)
 }
 } // namespace
 
-ScreenshotHook::ScreenshotHook (juce::Component& windowToShoot, const App& appToReport)
+ScreenshotHook::ScreenshotHook (juce::Component& windowToShoot, ui::MainView& viewInWindow, const App& appToReport)
     : window (windowToShoot),
+      mainView (viewInWindow),
       app (appToReport),
       file (fileAt (juce::SystemStats::getEnvironmentVariable ("TAVREL_SCREENSHOT", {})))
 {
@@ -39,6 +39,9 @@ void ScreenshotHook::timerCallback()
         return;
 
     stopTimer();
+
+    // On a virtual display the pointer rests in the middle of the window.
+    mainView.hideTooltip();
 
     const auto image = window.createComponentSnapshot (window.getLocalBounds(), true, pixelsPerUnit);
     const auto written = writePng (file, image);

@@ -1,21 +1,20 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "ui/MainView.h"
 
 namespace tavrel
 {
-class App;
-
 /** With TAVREL_SCREENSHOT set, writes a picture of the window there after five seconds, and quits a stand-alone. */
 class ScreenshotHook final : private juce::Timer
 {
 public:
-    ScreenshotHook (juce::Component& window, const App&);
+    ScreenshotHook (juce::Component& window, ui::MainView&, const App&);
 
 private:
     void timerCallback() override;
 
     juce::Component& window;
+    ui::MainView& mainView;
     const App& app;
     const juce::File file;
     int ticks = 0;

@@ -66,7 +66,7 @@ private:
     bool firstFrameReported = false;
 
     StartupHooks startupHooks { app, mainView };
-    ScreenshotHook screenshotHook { *this, app };
+    ScreenshotHook screenshotHook { *this, mainView, app };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (TavrelEditor)
 };

@@ -27,6 +27,7 @@ public:
 
     void showTab (ListTab tab) { library.setTab (tab); }
     void showSheet (SheetName name, const juce::String& argument) { sheets.show (name, argument); }
+    void hideTooltip() { tooltipWindow.hideTip(); }
 
     void resized() override;
     bool keyPressed (const juce::KeyPress&) override;
