@@ -1,6 +1,7 @@
 #include "audio/engine/Voice.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tavrel
@@ -60,9 +61,18 @@ bool Voice::render (juce::AudioBuffer<float>& output, int start, int end)
         }
 
         const auto fading = releasing || attackRemaining > 0;
-        const auto count = fading ? 1 : std::min (end - frame, length - position);
+        auto count = std::min (end - frame, length - position);
 
-        addFrames (output, frame, count, fading ? nextFadingGain() : velocityGain);
+        if (fading)
+        {
+            count = std::min (count, releasing ? releaseRemaining : attackRemaining);
+            addFadingFrames (output, frame, count);
+        }
+        else
+        {
+            addFrames (output, frame, count, velocityGain);
+        }
+
         frame += count;
         position += count;
     }
@@ -81,6 +91,31 @@ float Voice::nextFadingGain()
         gain *= fraction (releaseRemaining--, releaseLength);
 
     return gain;
+}
+
+void Voice::addFadingFrames (juce::AudioBuffer<float>& output, int start, int count)
+{
+    // In runs, because a frame at a time, as releases overlap, took most of a block's time.
+    constexpr int runLength = 64;
+    std::array<float, runLength> gains;
+    const auto lastChannel = clip->buffer.getNumChannels() - 1;
+
+    for (int done = 0; done < count; done += runLength)
+    {
+        const auto run = std::min (runLength, count - done);
+
+        for (int i = 0; i < run; ++i)
+            gains[static_cast<size_t> (i)] = nextFadingGain();
+
+        for (int channel = 0; channel < output.getNumChannels(); ++channel)
+        {
+            auto* target = output.getWritePointer (channel, start + done);
+            const auto* source = clip->buffer.getReadPointer (std::min (channel, lastChannel), position + done);
+
+            for (int i = 0; i < run; ++i)
+                target[i] += gains[static_cast<size_t> (i)] * source[i];
+        }
+    }
 }
 
 void Voice::addFrames (juce::AudioBuffer<float>& output, int start, int count, float gain) const

@@ -45,5 +45,6 @@ private:
     bool hasFadedOut() const { return releasing && releaseRemaining < 1; }
     float nextFadingGain();
     void addFrames (juce::AudioBuffer<float>& output, int start, int count, float gain) const;
+    void addFadingFrames (juce::AudioBuffer<float>& output, int start, int count);
 };
 } // namespace tavrel
