@@ -48,6 +48,25 @@ TEST_F (MainRoad, FromTheFirstSyncToAnExportedFile)
 
     constexpr int noteAttack = 64;
     EXPECT_LT (difference.getMagnitude (noteAttack, difference.getNumSamples() - noteAttack), 1e-6f);
+
+    // The catalogue, the previews and the files are nobody's business: only the account's own requests say who asks.
+    app().syncCatalog();
+    ASSERT_TRUE (waitUntil ([&] { return service.getRequests (paths::catalog).size() == 2; }));
+
+    const auto isTheAccounts = [] (const juce::String& target)
+    {
+        return target == paths::me || target == paths::events || target == paths::handoff
+               || (target.startsWith (paths::vocal) && (target.endsWith ("/claim") || target.endsWith ("/file")));
+    };
+
+    const auto token = service.getTokens()[0];
+
+    for (const auto& request : service.getRequests())
+    {
+        EXPECT_EQ (request.headers["Authorization"], isTheAccounts (request.target) ? "Bearer " + token : "")
+            << request.target;
+        EXPECT_FALSE ((request.target + request.body).contains (token));
+    }
 }
 
 TEST_F (MainRoad, ARestartPlaysFromTheCacheWithTheServerGone)
