@@ -7,6 +7,8 @@
 #include "support/linux/StandIn.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
+#include <thread>
 
 namespace tavrel::test
 {
@@ -205,6 +207,37 @@ TEST (Api, RedirectsEndAfterThreeAndNeverLeaveTheWeb)
     EXPECT_EQ (Api::openStream (service.getBaseUrl() + "/loop", longTimeoutMs), nullptr);
     EXPECT_EQ (service.getRequests ("/loop").size(), 4u);
     EXPECT_EQ (Api::openStream (service.getBaseUrl() + "/file", longTimeoutMs), nullptr);
+}
+
+TEST (Api, TrustsNoCertificateThatTheSystemDoesNot)
+{
+    const auto key = scratch ("key.pem"), certificate = scratch ("certificate.pem");
+    juce::ChildProcess openssl;
+    ASSERT_TRUE (openssl.start (
+        juce::StringArray { "openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                            "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                            "-keyout", key.getFullPathName(), "-out", certificate.getFullPathName() },
+        0));
+    ASSERT_TRUE (openssl.waitForProcessToFinish (60'000) && certificate.existsAsFile());
+
+    // Its own name is right, so only the signature that nobody vouches for can be the reason to refuse it.
+    httplib::SSLServer server (certificate.getFullPathName().toRawUTF8(), key.getFullPathName().toRawUTF8());
+    server.Get ("/",
+                [] (const httplib::Request&, httplib::Response& reply) { reply.set_content ("{}", "text/plain"); });
+    const auto port = server.bind_to_any_port ("127.0.0.1");
+    std::thread serving ([&] { server.listen_after_bind(); });
+
+    httplib::SSLClient careless ("127.0.0.1", port);
+    careless.enable_server_certificate_verification (false);
+    const auto answered = careless.Get ("/");
+    EXPECT_TRUE (answered && answered->status == 200);
+
+    setEnvironmentVariable ("TAVREL_API_BASE", "https://127.0.0.1:" + juce::String (port));
+    EXPECT_EQ (Api::get ("/").status, 0);
+    EXPECT_EQ (Api::openStream (Api::baseUrl(), longTimeoutMs), nullptr);
+
+    server.stop();
+    serving.join();
 }
 
 TEST (Api, OnlyAChosenServiceMayNameALocalFile)
