@@ -1,0 +1,88 @@
+#include "host/BuiltPlugin.h"
+#include "support/Sound.h"
+#include "support/Wait.h"
+
+#include <thread>
+
+namespace tavrel::test
+{
+namespace
+{
+using Editor = HostTest;
+
+/** The host's audio callback on a thread of its own, playing a note in every stretch. */
+class AudioThread
+{
+public:
+    explicit AudioThread (juce::AudioPluginInstance& instance)
+        : thread (
+            [&instance, this] (std::stop_token stop)
+            {
+                Player player (instance);
+                player.blockSizes = varyingBlocks();
+
+                while (! stop.stop_requested())
+                {
+                    const auto sound = player.play (4096, { noteOn (0, 60), noteOff (3000, 60) });
+                    finite = finite && allFinite (sound);
+                    loudest = std::max (loudest.load(), levelDb (sound));
+                    ++stretches;
+                }
+            })
+    {
+    }
+
+    /** Until the audio thread has played that many more stretches. */
+    [[nodiscard]] bool playOn (int count = 20)
+    {
+        const auto target = stretches + count;
+        return waitUntil ([&] { return stretches >= target; });
+    }
+
+    std::atomic<int> stretches { 0 };
+    std::atomic<bool> finite { true };
+    std::atomic<double> loudest { -200.0 };
+
+private:
+    std::jthread thread;
+};
+
+} // namespace
+
+TEST_F (Editor, OpensResizesAndClosesWhileAudioRuns)
+{
+    const auto instance = loadBuiltPlugin();
+    ASSERT_NE (instance, nullptr);
+    restore (*instance, hostState (projectSelecting ("d-major")));
+    ASSERT_TRUE (singsNote (playUntilHeard (*instance, 60), 60, instance->getSampleRate()));
+
+    AudioThread audio (*instance);
+    ASSERT_TRUE (audio.playOn());
+
+    for (int opening = 0; opening < 2; ++opening)
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> editor (instance->createEditorIfNeeded());
+        ASSERT_NE (editor, nullptr);
+        ASSERT_GT (editor->getWidth(), 100);
+        ASSERT_GT (editor->getHeight(), 100);
+
+        {
+            HostWindow window (*editor);
+            ASSERT_TRUE (audio.playOn());
+
+            const auto larger = editor->getBounds().withSize (editor->getWidth() * 5 / 4, editor->getHeight() * 5 / 4);
+            editor->setBounds (larger);
+            ASSERT_TRUE (audio.playOn());
+            EXPECT_NEAR (editor->getWidth(), larger.getWidth(), 2);
+            EXPECT_NEAR (editor->getHeight(), larger.getHeight(), 2);
+            EXPECT_EQ (window.getWidth(), editor->getWidth());
+        }
+
+        editor.reset();
+        ASSERT_TRUE (audio.playOn());
+    }
+
+    EXPECT_TRUE (audio.finite);
+    EXPECT_GT (audio.loudest, -50.0);
+}
+} // namespace tavrel::test
