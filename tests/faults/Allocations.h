@@ -5,7 +5,7 @@
 namespace tavrel::test
 {
 /** None of the damaged inputs is larger than a megabyte, and no reading of one needs a block larger than this. */
-inline constexpr size_t mostBytesForOneInput = size_t { 64 } << 20;
+inline constexpr size_t mostBytesForOneInput = size_t { 32 } << 20;
 
 /** Watches every allocation of the process, on any thread, while it lives. Only one lives at a time. */
 class LargestAllocation

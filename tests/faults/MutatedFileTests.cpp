@@ -114,6 +114,8 @@ struct Case
 {
     const char* file;
     Reading reading;
+
+    friend void PrintTo (const Case& each, std::ostream* out) { *out << each.file; }
 };
 
 class MutatedDataFiles : public testing::TestWithParam<Case>

@@ -182,7 +182,8 @@ void Mutator::editValue (juce::var& root)
 
         case 1:
             // Many of one entry: the same id again, or a list that is far longer than any that was sent.
-            if (slot.array != nullptr)
+            // Only of a plain value: repeats of repeats would make texts of many megabytes.
+            if (slot.array != nullptr && ! slot.value->isArray() && ! slot.value->isObject())
                 slot.array->insertMultiple (slot.index, juce::var (*slot.value), random.nextInt (200));
             else
                 *slot.value = edgeValue();
@@ -240,7 +241,7 @@ juce::var Mutator::edgeScalar()
         case 1: return pick (random, edgeNumbers);
         case 2:
         case 3: return juce::String::fromUTF8 (pick (random, edgeTexts));
-        case 4: return juce::String::repeatedString ("ab", 1 + random.nextInt (50'000));
+        case 4: return juce::String::repeatedString ("ab", 1 + random.nextInt (10'000));
         default: return random.nextBool();
     }
 }
