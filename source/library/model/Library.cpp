@@ -23,7 +23,7 @@ void Library::load (const juce::var& catalogue)
     for (const auto& element : stored)
         vocals.push_back (Vocal::fromVar (element));
 
-    catalogVersion = catalogue["catalog_version"].toString();
+    catalogVersion = stringOrEmpty (catalogue["catalog_version"]);
     reindex();
 }
 
@@ -62,7 +62,8 @@ int Library::merge (const juce::var& reply)
         ++revision;
     }
 
-    if (const auto version = reply["catalog_version"].toString(); version.isNotEmpty())
+    // Any other value would become a text such as "[Array]", sent as the version in every later sync.
+    if (const auto version = stringOrEmpty (reply["catalog_version"]); version.isNotEmpty())
         catalogVersion = version;
 
     return changes + removeCatalogueVocals (elementsOf (reply["deleted"]));

@@ -87,8 +87,11 @@ TEST (Library, MergeReplacesAddsAndDeletes)
     auto library = smallLibrary();
     const auto revision = library.getRevision();
 
-    EXPECT_EQ (
-        library.merge (parseJson (R"({"vocals": [{"name": "no id"}], "deleted": ["?"], "catalog_version": ""})")), 0);
+    for (const auto* version : { R"("")", "[]", R"({"v": 2})", "2" })
+        EXPECT_EQ (library.merge (parseJson (R"({"vocals": [{"name": "no id"}], "deleted": ["?"], "catalog_version": )"
+                                             + std::string (version) + "}")),
+                   0);
+
     EXPECT_EQ (library.getCatalogVersion(), "v1");
     EXPECT_EQ (library.getRevision(), revision);
 
