@@ -106,7 +106,7 @@ void Account::refreshMe()
 
               account->refreshing = false;
 
-              // This request kept the newer session from making its own, and the next tick is minutes away.
+              // This request kept the newer sign-in from making its own, and the next tick is minutes away.
               if (! applies)
                   account->refreshMe();
               else if (reply.status == http::ok)

@@ -75,7 +75,7 @@ TEST (Values, NumbersSaturateAndNonFiniteOnesFallBack)
     EXPECT_EQ (toDouble ({}, 0.5), 0.5);
 }
 
-TEST (ValueTrees, ReadsWhatJuceWritesAndNoPartOfIt)
+TEST (ValueTrees, ReadsWhatJuceWritesButNothingCutShort)
 {
     const juce::ValueTree tree { "Root",
                                  { { "text", utf8 ("é🎤") }, { "int", -3 }, { "yes", true }, { "no", false } },

@@ -139,7 +139,7 @@ TEST_F (AccountRequests, A401SparesTheTokenThatAnotherInstanceStoredSince)
     EXPECT_EQ (Credentials::token(), "newer");
 }
 
-TEST_F (AccountRequests, AReplyToAnEarlierSessionChangesNothing)
+TEST_F (AccountRequests, AReplyToAnEarlierSignInChangesNothing)
 {
     for (const auto status : { 200, 401 })
     {
@@ -164,7 +164,7 @@ TEST_F (AccountRequests, AReplyToAnEarlierSessionChangesNothing)
 
             EXPECT_TRUE (account->isSignedIn());
             EXPECT_EQ (account->getProfile(), Account::Profile());
-            EXPECT_EQ (savedProfile(), Account::Profile()) << "the new session has fetched its own";
+            EXPECT_EQ (savedProfile(), Account::Profile()) << "the new sign-in has fetched its own";
             EXPECT_EQ (Credentials::token(), service.getTokens()[0]);
             relaunch();
             service.revokeToken (Credentials::token());
