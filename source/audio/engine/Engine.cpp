@@ -1,5 +1,7 @@
 #include "audio/engine/Engine.h"
 
+#include "audio/engine/SampleCount.h"
+
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -27,12 +29,6 @@ constexpr int controlChange = 0xb0;
 constexpr int allSoundOff = 120;
 constexpr int allNotesOff = 123;
 } // namespace midi
-
-int frameAt (double seconds, const Clip& clip)
-{
-    const auto frame = clip.sampleRate * seconds;
-    return frame > 0.0 ? static_cast<int> (std::lround (std::min<double> (frame, clip.buffer.getNumSamples()))) : 0;
-}
 
 float progressOf (const Voice* voice)
 {
@@ -133,7 +129,7 @@ void Engine::play (const Command& command, const HostPosition& position)
 
 void Engine::startStage (Clip& clip, const Command& command, const HostPosition& position)
 {
-    voices.playStage (clip, frameAt (command.startOffset, clip), command.loop,
+    voices.playStage (clip, samplesIn (command.startOffset, clip.sampleRate, clip.buffer.getNumSamples()), command.loop,
                       position.framesUntil (command.startOn, sampleRate));
 }
 

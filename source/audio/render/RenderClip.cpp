@@ -3,6 +3,7 @@
 #include "audio/effects/EffectsChain.h"
 #include "audio/effects/Loudness.h"
 #include "audio/effects/Samples.h"
+#include "audio/engine/SampleCount.h"
 #include "audio/render/SampleRates.h"
 #include "audio/render/Stretcher.h"
 
@@ -21,13 +22,6 @@ constexpr double quietestMatchedDb = -90.0;
 constexpr double largestLoudnessMatchDb = 12.0;
 constexpr float smallestGainDb = 1.0e-4f;
 constexpr float peakCeiling = 0.999f;
-
-/** Limits before it converts, because the seconds come unchecked from a saved state. */
-int samplesIn (double seconds, double sampleRate, int most)
-{
-    const auto samples = seconds * sampleRate;
-    return samples > 0.0 ? static_cast<int> (std::lround (std::min (samples, static_cast<double> (most)))) : 0;
-}
 
 /** Equal channels become one, which is quicker to stretch and is the only way for them to stay equal. */
 Buffer trimmed (const SourceAudio& source, const RenderSettings& settings)
