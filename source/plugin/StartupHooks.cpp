@@ -1,5 +1,6 @@
 #include "plugin/StartupHooks.h"
 
+#include "library/model/ListTab.h"
 #include "platform/Values.h"
 
 namespace tavrel
@@ -11,19 +12,6 @@ constexpr int cataloguePollMs = 33;
 juce::String hook (const char* name)
 {
     return juce::SystemStats::getEnvironmentVariable (name, {});
-}
-
-ListTab tabNamed (const juce::String& name)
-{
-    constexpr std::pair<const char*, ListTab> tabs[] = { { "favourites", ListTab::favourites },
-                                                         { "downloaded", ListTab::downloaded },
-                                                         { "used", ListTab::used } };
-
-    for (const auto& [word, tab] : tabs)
-        if (name == word)
-            return tab;
-
-    return ListTab::all;
 }
 } // namespace
 
@@ -41,7 +29,7 @@ void StartupHooks::apply()
         app.setKey (key);
 
     if (const auto name = hook ("TAVREL_TAB"); name.isNotEmpty())
-        mainView.showTab (tabNamed (name));
+        mainView.showTab (listFromName (name));
 
     auto paths = juce::StringArray::fromTokens (hook ("TAVREL_IMPORT"), ";", {});
     paths.removeEmptyStrings (false);
