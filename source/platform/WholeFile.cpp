@@ -8,10 +8,33 @@ namespace
 {
 constexpr int copyChunkBytes = 64 * 1024;
 
+constexpr auto stagingExtension = ".part";
+
+// A save that is alive writes at least this often: downloads give up after a minute without data.
+constexpr int abandonedAfterMinutes = 60;
+
 // Not derived from the target's name, which may already be as long as the file system allows.
 juce::File stagingFileFor (const juce::File& target)
 {
-    return target == juce::File() ? target : target.getSiblingFile ("." + juce::Uuid().toString() + ".part");
+    return target == juce::File() ? target : target.getSiblingFile ("." + juce::Uuid().toString() + stagingExtension);
+}
+
+bool isStagingFile (const juce::File& file)
+{
+    const auto name = file.getFileName();
+    const auto uuid = name.substring (1, name.length() - juce::String (stagingExtension).length());
+    return name.startsWithChar ('.') && name.endsWith (stagingExtension) && uuid.length() == 32
+           && uuid.containsOnly ("0123456789abcdef");
+}
+
+/** A process that was killed while saving left its content behind, which nobody else would ever delete. */
+void removeAbandonedStagingFiles (const juce::File& folder)
+{
+    const auto cutOff = juce::Time::getCurrentTime() - juce::RelativeTime::minutes (abandonedAfterMinutes);
+
+    for (const auto& entry : juce::RangedDirectoryIterator (folder, false, juce::String ("*") + stagingExtension))
+        if (isStagingFile (entry.getFile()) && entry.getModificationTime() < cutOff)
+            entry.getFile().deleteFile();
 }
 } // namespace
 
@@ -23,6 +46,7 @@ StagedFile::StagedFile (const juce::File& targetFile, FileAccess access)
 
     // The result is no guide: it is a failure when another thread made the folder a moment earlier.
     target.getParentDirectory().createDirectory();
+    removeAbandonedStagingFiles (target.getParentDirectory());
 
     output = NewFile::create (staging, access);
     intact = output != nullptr;

@@ -163,5 +163,28 @@ TEST (KilledSaves, LeaveEachFileWhollyTheOldOneOrWhollyTheNewOne)
 
     // The kills came at every stage, so every file was replaced now and then.
     EXPECT_EQ (changed.size(), 6u);
+
+    // Some came inside a write, and left its content behind. The next save clears what has lain there long, but not
+    // what another process may be writing now.
+    const auto folders = { dataFolder(), Credentials::path().getParentDirectory() };
+    const auto staged = [&]
+    {
+        std::vector<juce::File> found;
+        for (const auto& folder : folders)
+            for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "*.part"))
+                found.push_back (file);
+        return found;
+    };
+
+    ASSERT_GT (staged().size(), 0u);
+
+    for (const auto& file : staged())
+        ASSERT_TRUE (file.setLastModificationTime (juce::Time::getCurrentTime() - juce::RelativeTime::hours (2)));
+
+    const auto live = dataFolder().getChildFile ("." + juce::Uuid().toString() + ".part");
+    ASSERT_TRUE (live.replaceWithText ("being written"));
+
+    Saver().saveGeneration (1);
+    EXPECT_THAT (staged(), testing::ElementsAre (live));
 }
 } // namespace tavrel::test
