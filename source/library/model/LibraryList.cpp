@@ -6,6 +6,11 @@ namespace tavrel
 {
 namespace
 {
+char foldAscii (char byte)
+{
+    return byte >= 'a' && byte <= 'z' ? static_cast<char> (byte - 'a' + 'A') : byte;
+}
+
 /** Upper-case UTF-8, in which a search that ignores case is a plain search for bytes. */
 std::string foldCase (const juce::String& text)
 {
@@ -16,8 +21,7 @@ std::string foldCase (const juce::String& text)
         if (static_cast<unsigned char> (byte) >= 0x80)
             return text.toUpperCase().toStdString();
 
-        if (byte >= 'a' && byte <= 'z')
-            byte = static_cast<char> (byte - 'a' + 'A');
+        byte = foldAscii (byte);
     }
 
     return folded;
@@ -25,7 +29,16 @@ std::string foldCase (const juce::String& text)
 
 bool containsFolded (const juce::String& text, const std::string& foldedPart)
 {
-    return foldCase (text).find (foldedPart) != std::string::npos;
+    const std::string_view bytes (text.toRawUTF8());
+
+    if (std::ranges::any_of (bytes, [] (char byte) { return static_cast<unsigned char> (byte) >= 0x80; }))
+        return foldCase (text).find (foldedPart) != std::string::npos;
+
+    // Without a folded copy, because the list asks this of every vocal on every keystroke.
+    const auto sameFolded = [] (char byte, char folded) { return foldAscii (byte) == folded; };
+
+    return foldedPart.empty()
+           || std::search (bytes.begin(), bytes.end(), foldedPart.begin(), foldedPart.end(), sameFolded) != bytes.end();
 }
 
 bool listedBefore (const Library::Row& a, const Library::Row& b)
