@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <thread>
 
 namespace tavrel::bench
@@ -43,13 +42,6 @@ struct Studio
     test::StandIn service { std::vector<standin::Vocal>() };
     std::optional<test::Plugin> plugin;
 };
-
-double threadMilliseconds()
-{
-    timespec time {};
-    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double> (time.tv_sec) * 1e3 + static_cast<double> (time.tv_nsec) / 1e6;
-}
 
 /** Half a minute of App's clock with a window open, in which a phrase's 25 keys are let go and a setting changes. */
 double longestTick (test::Plugin& plugin)

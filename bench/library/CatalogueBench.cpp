@@ -32,14 +32,15 @@ double listMilliseconds (int numVocals)
         plugin.app.setSearch (text);
         require (library.count (ListTab::all) > numVocals / 10, "the search");
 
-        dearest =
-            std::max (dearest, bestMillisecondsOf (50,
-                                                   [&]
-                                                   {
-                                                       benchmark::DoNotOptimize (library.sections (ListTab::all));
-                                                       benchmark::DoNotOptimize (library.count (ListTab::all));
-                                                       benchmark::DoNotOptimize (library.count (ListTab::all, true));
-                                                   }));
+        const auto listing = [&]
+        {
+            benchmark::DoNotOptimize (library.sections (ListTab::all));
+            benchmark::DoNotOptimize (library.count (ListTab::all));
+            benchmark::DoNotOptimize (library.count (ListTab::all, true));
+        };
+
+        // Processor time, because the small library's figure is short enough for one preemption to double it.
+        dearest = std::max (dearest, bestOf (200, [&] { return threadMillisecondsOf (listing); }));
     }
 
     return dearest;

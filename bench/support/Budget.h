@@ -29,15 +29,32 @@ double millisecondsOf (Work&& work)
     return std::chrono::duration<double, std::milli> (std::chrono::steady_clock::now() - start).count();
 }
 
-/** The best round is the one that the rest of the machine disturbed least. */
+/** Processor time of the calling thread, which other programs disturb far less than they do the clock. */
+double threadMilliseconds();
+
 template <typename Work>
-double bestMillisecondsOf (int wantedRounds, Work&& work)
+double threadMillisecondsOf (Work&& work)
+{
+    const auto start = threadMilliseconds();
+    work();
+    return threadMilliseconds() - start;
+}
+
+/** The best round is the one that the rest of the machine disturbed least. A round gives its own figure. */
+template <typename Round>
+double bestOf (int wantedRounds, Round&& round)
 {
     auto best = std::numeric_limits<double>::max();
 
-    for (int round = 0; round < rounds (wantedRounds); ++round)
-        best = std::min (best, millisecondsOf (work));
+    for (int count = 0; count < rounds (wantedRounds); ++count)
+        best = std::min (best, round());
 
     return best;
+}
+
+template <typename Work>
+double bestMillisecondsOf (int wantedRounds, Work&& work)
+{
+    return bestOf (wantedRounds, [&] { return millisecondsOf (work); });
 }
 } // namespace tavrel::bench

@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <juce_events/juce_events.h>
 
+#include <ctime>
+
 namespace tavrel::bench
 {
 namespace
@@ -39,6 +41,13 @@ void report (const std::string& figure, double measured, double budget, const st
 int rounds (int wanted)
 {
     return smoke ? 1 : wanted;
+}
+
+double threadMilliseconds()
+{
+    timespec time {};
+    clock_gettime (CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double> (time.tv_sec) * 1e3 + static_cast<double> (time.tv_nsec) / 1e6;
 }
 } // namespace tavrel::bench
 
