@@ -1,0 +1,28 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace tavrel::test
+{
+/** Puts a stand-in for the desktop's file chooser first on the path, for as long as it lives. Make it while no
+    instance runs: the environment is not safe to change while other threads read it.
+
+    The chooser waits until the test answers it, as a user would, and a chooser that is closed meanwhile never learns
+    the answer.
+*/
+class Desktop
+{
+public:
+    Desktop();
+    ~Desktop();
+
+    /** What the open chooser, or the next one, gives back: a path, or nothing for Cancel. */
+    static void answerChooser (const juce::String& path);
+
+private:
+    juce::File folder;
+    juce::String oldPath;
+
+    JUCE_DECLARE_NON_COPYABLE (Desktop)
+};
+} // namespace tavrel::test

@@ -1,0 +1,130 @@
+#include "library/App.h"
+#include "platform/Folders.h"
+#include "support/Sandbox.h"
+#include "support/Sound.h"
+#include "support/Wait.h"
+#include "support/linux/Desktop.h"
+#include "support/linux/Editor.h"
+#include "ui/MainView.h"
+#include "ui/sheets/AddedPanel.h"
+
+namespace tavrel::test
+{
+namespace
+{
+using namespace ui;
+
+class Cards : public EditorTest
+{
+protected:
+    static void SetUpTestSuite() { desktop.emplace(); }
+    static void TearDownTestSuite() { desktop.reset(); }
+
+    void pressEscape() { window().pressKey (juce::KeyPress::escapeKey); }
+
+    static inline std::optional<Desktop> desktop;
+};
+
+TEST_F (Cards, ClosingTheSignInCardEndsTheSignInAtOnceWhateverItWaitsFor)
+{
+    struct Wait
+    {
+        const char* what;
+        const char* heldPath;
+
+        /** The browser opens only with a code. */
+        int pagesSoFar;
+    };
+
+    const Wait waits[] = { { "between two polls", nullptr, 1 },
+                           { "on a poll", standin::paths::token, 2 },
+                           { "on the code", standin::paths::device, 2 } };
+
+    for (const auto& wait : waits)
+    {
+        SCOPED_TRACE (wait.what);
+
+        if (wait.heldPath != nullptr)
+            service.addFault (wait.heldPath, { .delivery = standin::Fault::Delivery::stallBeforeHeaders, .times = 1 });
+
+        click ("Sign in");
+        ASSERT_EQ (currentSheet(), SheetName::signIn);
+        ASSERT_TRUE (waitUntil (
+            [&]
+            {
+                return plugin->openedUrls.size() == wait.pagesSoFar
+                       && service.getNumStalled() == (wait.heldPath != nullptr ? 1 : 0);
+            }));
+
+        pressEscape();
+        EXPECT_EQ (account().getState(), Account::State::signedOut);
+
+        // The user presses Connect too late, and whatever was held arrives.
+        for (const auto& code : service.getPendingCodes())
+            service.approve (code);
+
+        service.releaseStalls();
+        ASSERT_TRUE (waitForNoSheet());
+        ASSERT_TRUE (waitUntil ([this] { return service.getNumStalled() == 0; }));
+        tick (3);
+
+        EXPECT_EQ (account().getState(), Account::State::signedOut);
+        EXPECT_FALSE (dataFolder().getChildFile ("credentials.dat").existsAsFile());
+        EXPECT_EQ (plugin->openedUrls.size(), wait.pagesSoFar);
+    }
+}
+
+TEST_F (Cards, ACardThatWentLeavesItsMenuChooserAndRequestsHarmless)
+{
+    // A menu: the card is replaced under it.
+    const auto take = [] (const char* name) { return writeVowel (scratch (name), { .seconds = 0.4 }); };
+    ASSERT_TRUE (window().dropFiles (editor(), { take ("Take.wav"), take ("Other.wav") }));
+    ASSERT_TRUE (waitUntil ([this] { return currentSheet() == SheetName::added; }));
+
+    auto& added = test::get<AddedPanel::List> (card());
+    window().click ({ added, added.getKeyButtonBounds (0).getCentre().toFloat() });
+    ASSERT_FALSE (menuItems().empty());
+
+    get<MainView>().showSheet (SheetName::about, {});
+    chooseFromMenu ("A minor");
+
+    deliverMessages();
+    for (const auto& entry : app().getLastImport().added)
+        EXPECT_FALSE (app().getLibrary().find (entry.id)->key) << entry.name;
+
+    // A chooser: the card closes while it is open.
+    pressEscape();
+    ASSERT_TRUE (waitForNoSheet());
+    const auto before = app().saveFolder();
+    click ("Settings");
+    window().click (test::get (card(), "Change"));
+    tick (2);
+    pressEscape();
+    ASSERT_TRUE (waitForNoSheet());
+
+    Desktop::answerChooser (scratch ("Elsewhere").getFullPathName());
+    tick (10);
+    EXPECT_EQ (app().saveFolder(), before);
+    EXPECT_TRUE (
+        juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("chooser-answer").existsAsFile())
+        << "The chooser outlived its card";
+
+    // A request: the credits card asks for the page to pay on, and closes before the answer.
+    service.buyCredits (1);
+    ASSERT_TRUE (plugin->signIn (service));
+    service.addFault (standin::paths::handoff, { .delivery = standin::Fault::Delivery::stallBeforeHeaders });
+    click ("1 credit");
+    window().pressKey (juce::KeyPress::returnKey);
+    ASSERT_TRUE (waitUntil ([this] { return service.getNumStalled() == 1; }));
+    pressEscape();
+    ASSERT_TRUE (waitForNoSheet());
+
+    // The page still opens, since the user asked for it, but nothing else comes of the card.
+    service.clearFaults();
+    service.releaseStalls();
+    EXPECT_TRUE (waitUntil ([this] { return plugin->openedUrls.size() == 1; }));
+    tick (3);
+    EXPECT_FALSE (currentSheet());
+}
+} // namespace
+} // namespace tavrel::test
