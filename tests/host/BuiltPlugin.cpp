@@ -152,18 +152,19 @@ testing::AssertionResult singsNote (const juce::AudioBuffer<float>& sound, int n
            << "note " << note << " is " << cents << " cents from " << expectedHz << " Hz at " << sampleRate << " Hz";
 }
 
-HostWindow::HostWindow (juce::AudioProcessorEditor& editorToShow) : editor (editorToShow)
+HostWindow::HostWindow (juce::AudioProcessorEditor& editorToShow) : editor (&editorToShow)
 {
     setOpaque (true);
-    addAndMakeVisible (editor);
-    setSize (editor.getWidth(), editor.getHeight());
+    addAndMakeVisible (editorToShow);
+    setSize (editorToShow.getWidth(), editorToShow.getHeight());
     addToDesktop (juce::ComponentPeer::windowHasTitleBar);
     setVisible (true);
 }
 
 HostWindow::~HostWindow()
 {
-    removeChildComponent (&editor);
+    if (editor != nullptr)
+        removeChildComponent (editor);
 }
 
 void HostWindow::paint (juce::Graphics& g)
@@ -173,7 +174,15 @@ void HostWindow::paint (juce::Graphics& g)
 
 void HostWindow::childBoundsChanged (juce::Component*)
 {
-    setSize (editor.getWidth(), editor.getHeight());
+    if (editor != nullptr)
+        setSize (editor->getWidth(), editor->getHeight());
+}
+
+void closeEditor (std::unique_ptr<juce::AudioProcessorEditor>& editor)
+{
+    deliverMessages();
+    editor.reset();
+    deliverMessages();
 }
 
 void HostTest::SetUp()

@@ -45,7 +45,7 @@ juce::AudioBuffer<float> bounce (juce::AudioPluginInstance&, int note, double se
 /** Whether the sound is that note of a vocal fitted to C major, which sings middle C at note 60. */
 testing::AssertionResult singsNote (const juce::AudioBuffer<float>&, int note, double sampleRate);
 
-/** A window of the host's with the plug-in's editor in it, which follows the editor's size. */
+/** A window of the host's with the plug-in's editor in it, which follows the editor's size. The editor may go first. */
 class HostWindow : public juce::Component
 {
 public:
@@ -56,8 +56,12 @@ public:
     void childBoundsChanged (juce::Component*) override;
 
 private:
-    juce::AudioProcessorEditor& editor;
+    juce::Component::SafePointer<juce::AudioProcessorEditor> editor;
 };
+
+/** Deletes the editor as a host should. JUCE's X11 embedding posts messages that point at itself whenever the
+    plug-in's window changes, so they must have arrived first. */
+void closeEditor (std::unique_ptr<juce::AudioProcessorEditor>&);
 
 /** Points the plug-in at the stand-in service that runs beside this program. */
 class HostTest : public testing::Test

@@ -47,6 +47,11 @@ private:
     std::jthread thread;
 };
 
+float projectScale (juce::AudioProcessor& instance)
+{
+    const auto project = projectIn (save (instance));
+    return juce::ValueTree::readFromData (project.getData(), project.getSize())["uiScale"];
+}
 } // namespace
 
 TEST_F (Editor, OpensResizesAndClosesWhileAudioRuns)
@@ -59,26 +64,29 @@ TEST_F (Editor, OpensResizesAndClosesWhileAudioRuns)
     AudioThread audio (*instance);
     ASSERT_TRUE (audio.playOn());
 
-    for (int opening = 0; opening < 2; ++opening)
+    // The second time it opens at the size that the first time left, which the project keeps.
+    juce::Rectangle<int> natural;
+
+    for (const auto scale : { 1.25f, 1.0f })
     {
         std::unique_ptr<juce::AudioProcessorEditor> editor (instance->createEditorIfNeeded());
         ASSERT_NE (editor, nullptr);
-        ASSERT_GT (editor->getWidth(), 100);
-        ASSERT_GT (editor->getHeight(), 100);
 
-        {
-            HostWindow window (*editor);
-            ASSERT_TRUE (audio.playOn());
+        if (natural.isEmpty())
+            natural = editor->getLocalBounds();
+        else
+            EXPECT_EQ (editor->getWidth(), juce::roundToInt ((float) natural.getWidth() * 1.25f));
 
-            const auto larger = editor->getBounds().withSize (editor->getWidth() * 5 / 4, editor->getHeight() * 5 / 4);
-            editor->setBounds (larger);
-            ASSERT_TRUE (audio.playOn());
-            EXPECT_NEAR (editor->getWidth(), larger.getWidth(), 2);
-            EXPECT_NEAR (editor->getHeight(), larger.getHeight(), 2);
-            EXPECT_EQ (window.getWidth(), editor->getWidth());
-        }
+        const HostWindow window (*editor);
+        ASSERT_TRUE (audio.playOn());
 
-        editor.reset();
+        editor->setSize (juce::roundToInt ((float) natural.getWidth() * scale),
+                         juce::roundToInt ((float) natural.getHeight() * scale));
+        ASSERT_TRUE (audio.playOn());
+        EXPECT_EQ (window.getWidth(), editor->getWidth());
+        EXPECT_NEAR (projectScale (*instance), scale, 0.01);
+
+        closeEditor (editor);
         ASSERT_TRUE (audio.playOn());
     }
 

@@ -1,6 +1,7 @@
 #include "host/BuiltPlugin.h"
 #include "host/Module.h"
 #include "host/Service.h"
+#include "support/Sandbox.h"
 #include "support/Sound.h"
 #include "support/Wait.h"
 
@@ -133,6 +134,8 @@ TEST_F (Instances, TheModuleUnloadsAndLoadsAgainLeavingNoThreadBehind)
 
     for (int round = 0; round < 2; ++round)
     {
+        // Where a download that was let go has finished, the next round would find the preview on disk.
+        setEnvironmentVariable ("TAVREL_APP_DATA", scratch ("round " + juce::String (round)).getFullPathName());
         stallPreviews (stalledVocal);
 
         {

@@ -37,10 +37,11 @@ TEST_F (Paths, ADataFolderAndARecordingWithSpacesAndLettersBeyondAsciiWork)
 
     {
         // The window takes the recording in as if it had been dropped there.
-        const std::unique_ptr<juce::AudioProcessorEditor> editor (instance->createEditorIfNeeded());
+        std::unique_ptr<juce::AudioProcessorEditor> editor (instance->createEditorIfNeeded());
         ASSERT_NE (editor, nullptr);
         const HostWindow window (*editor);
         ASSERT_TRUE (waitUntil ([] { return findOwnRecording().isObject(); }));
+        closeEditor (editor);
     }
 
     EXPECT_EQ (pluginDataFolder(), dataFolder);
