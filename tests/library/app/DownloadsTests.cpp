@@ -154,6 +154,20 @@ TEST_F (Downloads, TheBackgroundFetchRestsForAsLongAsTheServiceAsksAcrossTheCoun
     EXPECT_TRUE (waitUntil ([&] { return app().downloadedCounts() == DownloadedCounts { 3, 3 }; }));
 }
 
+TEST_F (Downloads, SavedVocalsAreThoseWithAFileInTheCacheOwnRecordingsAside)
+{
+    plugin->importVowel ("take.wav");
+    plugin.reset();
+
+    const AudioCache cache (cacheFolder());
+    ASSERT_TRUE (cache.path ("a-minor", CacheKind::preview).replaceWithText ("a preview"));
+    ASSERT_TRUE (cache.path ("c-major", CacheKind::full).replaceWithText ("a full file, without its preview"));
+    ASSERT_TRUE (cache.path ("d-major", CacheKind::preview).create());
+
+    restart();
+    EXPECT_TRUE (waitUntil ([&] { return app().downloadedCounts() == DownloadedCounts { 2, 3 }; }));
+}
+
 TEST_F (Downloads, OneInstanceKeepsTheCacheWholeAndFreshAndAnotherTakesOver)
 {
     const AudioCache cache (cacheFolder());
