@@ -9,7 +9,7 @@
 namespace tavrel
 {
 /** Owns the engine's clips on their whole way: the incoming ring, a slot per shift, the voices that play them, and the
-    retire ring that takes them off the audio thread to be freed. */
+    retire ring that takes them off the audio thread to be freed. Audio thread, but for the operations marked. */
 class ClipSlots
 {
 public:
@@ -23,6 +23,8 @@ public:
 
     /** Any thread but the audio thread. */
     void freeRetired();
+
+    /** Any thread. */
     bool hasRetired() const { return ! retired.isEmpty(); }
 
     /** Null when none is left. The caller installs the clip or retires it. */
