@@ -5,7 +5,7 @@
 
 namespace tavrel
 {
-/** Counts the changes that have been announced to the engine but not made yet. */
+/** Counts the changes that have been announced to the engine but not made yet. Audio thread, but for open(). */
 class ChangeNotices
 {
 public:
