@@ -43,8 +43,9 @@ size_t LargestAllocation::bytes() const
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 
-// The sanitizers own the allocator, and tell their hooks of each block.
-#include <sanitizer/allocator_interface.h>
+// The sanitizers own the allocator, and tell their hooks of each block. GCC installs no header that declares this.
+extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*) (const volatile void*, size_t),
+                                                          void (*) (const volatile void*));
 
 namespace
 {

@@ -116,7 +116,12 @@ std::map<juce::String, std::optional<int>> generationsOnDisk()
 TEST (KilledSaves, LeaveEachFileWhollyTheOldOneOrWhollyTheNewOne)
 {
     ASSERT_TRUE (exported().replaceWithText ("audio"));
+    const auto started = juce::Time::getMillisecondCounterHiRes();
     Saver().saveGeneration (0);
+
+    // The kills spread over a few rounds of saves, however slow this build or machine is.
+    const auto killWindowUs =
+        juce::jmax (1000, juce::roundToInt (3000.0 * (juce::Time::getMillisecondCounterHiRes() - started)));
     auto before = generationsOnDisk();
     ASSERT_EQ (before.size(), 6u);
 
@@ -126,6 +131,8 @@ TEST (KilledSaves, LeaveEachFileWhollyTheOldOneOrWhollyTheNewOne)
 
     for (int child = 1; child <= rounds (150); ++child)
     {
+        int ready[2];
+        ASSERT_EQ (pipe (ready), 0);
         const auto pid = fork();
         ASSERT_GE (pid, 0);
 
@@ -133,12 +140,18 @@ TEST (KilledSaves, LeaveEachFileWhollyTheOldOneOrWhollyTheNewOne)
         {
             prctl (PR_SET_PDEATHSIG, SIGKILL);
             Saver saver;
+            std::ignore = write (ready[1], "!", 1);
 
             for (int generation = child * generationsPerChild;; ++generation)
                 saver.saveGeneration (generation);
         }
 
-        usleep (static_cast<useconds_t> (random.nextInt (40'000)));
+        char signal = 0;
+        ASSERT_EQ (read (ready[0], &signal, 1), 1);
+        close (ready[0]);
+        close (ready[1]);
+
+        usleep (static_cast<useconds_t> (random.nextInt (killWindowUs)));
         kill (pid, SIGKILL);
         int status = 0;
         ASSERT_EQ (waitpid (pid, &status, 0), pid);
