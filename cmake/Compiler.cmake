@@ -22,6 +22,12 @@ if(TAVREL_SANITIZE)
     set(CMAKE_CXX_FLAGS_DEBUG "-O1 -g1")
     add_compile_options(-fsanitize=${TAVREL_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${TAVREL_SANITIZE})
+
+    # JUCE loads Xlib at run time and unloads it at exit, and with it the roots of what Xlib keeps for the whole
+    # process, which the leak checker would then report. Linked in, Xlib stays loaded until the check has run.
+    if(TAVREL_SANITIZE MATCHES address AND NOT WIN32)
+        add_link_options(LINKER:--push-state,--no-as-needed -lX11 LINKER:--pop-state)
+    endif()
 endif()
 
 find_program(TAVREL_CCACHE ccache)
@@ -39,6 +45,10 @@ target_compile_options(tavrel_warnings INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow=local -Wfloat-conversion -Wnon-virtual-dtor -Woverloaded-virtual
     -Wsuggest-override -Wmissing-declarations -Wno-missing-field-initializers -Werror
     -Wno-dangling-pointer) # GCC 12 sees one in every juce::ListenerList::call
+if(TAVREL_SANITIZE)
+    # The sanitizers' checks mislead GCC into seeing uninitialised values; the optimised build still looks for them.
+    target_compile_options(tavrel_warnings INTERFACE -Wno-maybe-uninitialized)
+endif()
 
 if(WIN32)
     set(TAVREL_OTHER_SYSTEM linux)

@@ -21,6 +21,10 @@ endforeach()
 
 target_include_directories(tavrel_juce SYSTEM PUBLIC ${JUCE_MODULES_DIR})
 target_compile_options(tavrel_juce PRIVATE -w)
+# A finding in JUCE stops the tests too, unless the sanitizer's list of suppressions names it.
+if(TAVREL_SANITIZE)
+    target_compile_options(tavrel_juce PRIVATE -fsanitize-recover=all)
+endif()
 target_compile_definitions(tavrel_juce PUBLIC
     JUCE_DISPLAY_SPLASH_SCREEN=0
     JUCE_MODAL_LOOPS_PERMITTED=1 # only so that tests can run the message loop for a moment
