@@ -1,5 +1,6 @@
 #include "ui/theme/Assets.h"
 
+#include "platform/FontScale.h"
 #include "ui/theme/Palette.h"
 
 #include <EmbeddedAssets.h>
@@ -33,6 +34,8 @@ Assets::Assets()
     : medium (loadTypeface (embedded::InterTight_500Medium_ttf, embedded::InterTight_500Medium_ttfSize)),
       semiBold (loadTypeface (embedded::InterTight_600SemiBold_ttf, embedded::InterTight_600SemiBold_ttfSize)),
       bold (loadTypeface (embedded::InterTight_700Bold_ttf, embedded::InterTight_700Bold_ttfSize)),
+      // The three weights share their vertical metrics.
+      heightScale (fontHeightScale (embedded::InterTight_500Medium_ttf, embedded::InterTight_500Medium_ttfSize)),
       wordmark (loadWordmark())
 {
 }

@@ -22,6 +22,9 @@ public:
 
     juce::Typeface::Ptr getTypeface (Weight) const;
 
+    /** What a font's height is multiplied by for the typeface to draw as large on this system as on any other. */
+    float getHeightScale() const { return heightScale; }
+
     /** Null when the picture did not parse. */
     const juce::Drawable* getWordmark() const { return wordmark.get(); }
 
@@ -33,6 +36,7 @@ private:
     Assets();
 
     const juce::Typeface::Ptr medium, semiBold, bold;
+    const float heightScale;
     const std::unique_ptr<juce::Drawable> wordmark;
     PictureCache pictureCache;
     std::map<int, CodeGlyphs> codeGlyphs;

@@ -7,8 +7,9 @@ namespace tavrel::ui
 {
 juce::Font uiFont (float size, Weight weight, float tracking)
 {
-    juce::Font font (Assets::getInstance()->getTypeface (weight));
-    font.setHeight (size);
+    const auto& assets = *Assets::getInstance();
+    juce::Font font (assets.getTypeface (weight));
+    font.setHeight (size * assets.getHeightScale());
     font.setExtraKerningFactor (tracking);
     return font;
 }
