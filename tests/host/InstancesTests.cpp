@@ -5,6 +5,7 @@
 #include "support/Sound.h"
 #include "support/Wait.h"
 
+#include <array>
 #include <thread>
 
 namespace tavrel::test
@@ -15,8 +16,11 @@ using Instances = HostTest;
 
 constexpr int numInstances = 8;
 
-// Neither first-to-last nor last-to-first.
-constexpr int destructionOrder[numInstances] = { 5, 2, 7, 0, 3, 6, 1, 4 };
+using Order = std::array<int, numInstances>;
+
+// Neither first-to-last nor last-to-first; the module's rounds take those.
+constexpr Order shuffled { 5, 2, 7, 0, 3, 6, 1, 4 };
+constexpr Order orderOfRound[] { { 0, 1, 2, 3, 4, 5, 6, 7 }, { 7, 6, 5, 4, 3, 2, 1, 0 } };
 
 const auto playedVocal = "d-major";
 const auto stalledVocal = "c-major";
@@ -114,7 +118,7 @@ TEST_F (Instances, EightPlayAtOnceAndGoInAnyOrderWithDownloadsAndRendersInFlight
     {
         const ReleaseOnWine release;
 
-        for (const auto index : destructionOrder)
+        for (const auto index : shuffled)
         {
             instances[(size_t) index]->releaseResources();
             instances[(size_t) index].reset();
@@ -160,7 +164,7 @@ TEST_F (Instances, TheModuleUnloadsAndLoadsAgainLeavingNoThreadBehind)
 
             const ReleaseOnWine release;
 
-            for (const auto index : destructionOrder)
+            for (const auto index : orderOfRound[round])
                 instances[(size_t) index].reset();
         }
 
