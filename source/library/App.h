@@ -6,6 +6,7 @@
 #include "library/app/CacheSurvey.h"
 #include "library/app/CurrentClip.h"
 #include "library/app/Deadline.h"
+#include "library/app/FailureTimes.h"
 #include "library/app/PrefetchRight.h"
 #include "library/app/PreviewQueue.h"
 #include "library/app/PreviewReply.h"

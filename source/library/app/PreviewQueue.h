@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/app/Deadline.h"
+#include "library/app/FailureTimes.h"
 
 #include <juce_core/juce_core.h>
 
