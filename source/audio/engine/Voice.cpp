@@ -80,22 +80,9 @@ bool Voice::render (juce::AudioBuffer<float>& output, int start, int end)
     return ! hasFadedOut();
 }
 
-float Voice::nextFadingGain()
-{
-    auto gain = velocityGain;
-
-    if (attackRemaining > 0)
-        gain *= 1.0f - fraction (attackRemaining--, attackLength);
-
-    if (releasing)
-        gain *= fraction (releaseRemaining--, releaseLength);
-
-    return gain;
-}
-
 void Voice::addFadingFrames (juce::AudioBuffer<float>& output, int start, int count)
 {
-    // In runs, because a frame at a time, as releases overlap, took most of a block's time.
+    // In runs of plain loops, because a frame at a time, as releases overlap, took most of a block's time.
     constexpr int runLength = 64;
     std::array<float, runLength> gains;
     const auto lastChannel = clip->buffer.getNumChannels() - 1;
@@ -103,18 +90,25 @@ void Voice::addFadingFrames (juce::AudioBuffer<float>& output, int start, int co
     for (int done = 0; done < count; done += runLength)
     {
         const auto run = std::min (runLength, count - done);
+        const auto attackRun = std::min (run, attackRemaining);
+        std::fill_n (gains.begin(), run, velocityGain);
 
-        for (int i = 0; i < run; ++i)
-            gains[static_cast<size_t> (i)] = nextFadingGain();
+        for (int i = 0; i < attackRun; ++i)
+            gains[static_cast<size_t> (i)] *= 1.0f - fraction (attackRemaining - i, attackLength);
+
+        if (releasing)
+            for (int i = 0; i < run; ++i)
+                gains[static_cast<size_t> (i)] *= fraction (releaseRemaining - i, releaseLength);
+
+        attackRemaining -= attackRun;
+
+        if (releasing)
+            releaseRemaining -= run;
 
         for (int channel = 0; channel < output.getNumChannels(); ++channel)
-        {
-            auto* target = output.getWritePointer (channel, start + done);
-            const auto* source = clip->buffer.getReadPointer (std::min (channel, lastChannel), position + done);
-
-            for (int i = 0; i < run; ++i)
-                target[i] += gains[static_cast<size_t> (i)] * source[i];
-        }
+            juce::FloatVectorOperations::addWithMultiply (
+                output.getWritePointer (channel, start + done),
+                clip->buffer.getReadPointer (std::min (channel, lastChannel), position + done), gains.data(), run);
     }
 }
 

@@ -43,7 +43,6 @@ struct Voice
 
 private:
     bool hasFadedOut() const { return releasing && releaseRemaining < 1; }
-    float nextFadingGain();
     void addFrames (juce::AudioBuffer<float>& output, int start, int count, float gain) const;
     void addFadingFrames (juce::AudioBuffer<float>& output, int start, int count);
 };
