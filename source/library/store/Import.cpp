@@ -93,6 +93,38 @@ Vocal describe (const juce::File& source, const juce::File& copy, const SourceAu
     vocal.keyOrigin = vocal.key ? KeyOrigin::name : KeyOrigin::none;
     return vocal;
 }
+
+/** Copies the file under a free name and describes it, or counts in the report why not. */
+std::optional<Vocal> importOne (const juce::File& source, const juce::File& mineFolder, ImportReport& report)
+{
+    const auto skip = [] (int& count)
+    {
+        ++count;
+        return std::nullopt;
+    };
+
+    if (! source.existsAsFile() || ! hasImportableExtension (source))
+        return skip (report.wrongType);
+
+    if (source.getSize() > maxFileBytes)
+        return skip (report.tooBig);
+
+    // A pipe has no size either, and opening one would wait for ever.
+    const auto info = source.getSize() > 0 ? SourceAudio::probe (source) : std::nullopt;
+
+    if (info && info->getSeconds() > maxSeconds)
+        return skip (report.tooLong);
+
+    const auto audio = info ? SourceAudio::load (source) : nullptr;
+    const auto copy = audio != nullptr ? copyUnderFreeName (source, mineFolder) : juce::File();
+
+    if (copy == juce::File())
+        return skip (report.unreadable);
+
+    const auto vocal = describe (source, copy, *audio);
+    report.added.push_back ({ vocal.id, vocal.name, vocal.key, vocal.keyOrigin });
+    return vocal;
+}
 } // namespace
 
 bool hasImportableExtension (const juce::File& file)
@@ -136,37 +168,6 @@ juce::Array<juce::File> expandPaths (const juce::Array<juce::File>& filesAndFold
     report.overLimit += excess;
     paths.removeLast (excess);
     return paths;
-}
-
-std::optional<Vocal> importOne (const juce::File& source, const juce::File& mineFolder, ImportReport& report)
-{
-    const auto skip = [] (int& count)
-    {
-        ++count;
-        return std::nullopt;
-    };
-
-    if (! source.existsAsFile() || ! hasImportableExtension (source))
-        return skip (report.wrongType);
-
-    if (source.getSize() > maxFileBytes)
-        return skip (report.tooBig);
-
-    // A pipe has no size either, and opening one would wait for ever.
-    const auto info = source.getSize() > 0 ? SourceAudio::probe (source) : std::nullopt;
-
-    if (info && info->getSeconds() > maxSeconds)
-        return skip (report.tooLong);
-
-    const auto audio = info ? SourceAudio::load (source) : nullptr;
-    const auto copy = audio != nullptr ? copyUnderFreeName (source, mineFolder) : juce::File();
-
-    if (copy == juce::File())
-        return skip (report.unreadable);
-
-    const auto vocal = describe (source, copy, *audio);
-    report.added.push_back ({ vocal.id, vocal.name, vocal.key, vocal.keyOrigin });
-    return vocal;
 }
 
 std::optional<Key> keyFromNames (const Vocal& vocal)

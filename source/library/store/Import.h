@@ -22,16 +22,13 @@ struct ImportResult
     ImportReport report;
 };
 
-/** A whole import: expandPaths, then importOne of each. Several may run at once. */
+/** A whole import: expandPaths, then each file copied under a free name and described. Several may run at once. */
 ImportResult importFiles (const juce::Array<juce::File>& filesAndFolders, const juce::File& mineFolder,
                           const ShouldStop& = {});
 
 /** The files to import, with each folder replaced by the recordings below it. */
 juce::Array<juce::File> expandPaths (const juce::Array<juce::File>& filesAndFolders, ImportReport&,
                                      const ShouldStop& = {});
-
-/** Copies the file under a free name and describes it, or counts in the report why not. */
-std::optional<Vocal> importOne (const juce::File& source, const juce::File& mineFolder, ImportReport&);
 
 /** The key that an own recording's file name spells, or else its name. */
 std::optional<Key> keyFromNames (const Vocal&);
