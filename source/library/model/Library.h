@@ -44,8 +44,7 @@ public:
     void load (const juce::var& catalogue);
     juce::var toVar() const;
 
-    /** Applies a sync reply and returns the number of changes. A reply cannot add, change or delete an own recording.
-     */
+    /** Applies a sync reply, which cannot add, change or delete an own recording. Returns the number of changes. */
     int merge (const juce::var& reply);
 
     /** Adds the vocal as an own recording, or replaces the one with its id. */
