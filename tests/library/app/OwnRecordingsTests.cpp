@@ -56,7 +56,8 @@ TEST_F (OwnRecordings, AMixedFolderIsImportedAndItsNamesSurviveARestart)
 
 TEST_F (OwnRecordings, KeysComeFromNamesAtStartUnlessTheUserChose)
 {
-    const auto named = plugin->importVowel ("one.wav");
+    constexpr double takeHz = 220.0;
+    const auto named = plugin->importVowel ("one.wav", takeHz);
     const auto keyless = plugin->importVowel ("two_Am.wav");
     app().renameOwn (named, "  Hook in D major ");
     app().setOwnKey ({ keyless, "a-minor" }, std::nullopt);
@@ -73,11 +74,11 @@ TEST_F (OwnRecordings, KeysComeFromNamesAtStartUnlessTheUserChose)
     EXPECT_EQ (app().getLibrary().find (keyless)->key, std::nullopt);
     EXPECT_NE (app().getLibrary().find ("a-minor")->key, std::nullopt);
     ASSERT_TRUE (plugin->waitForAllKeys());
-    EXPECT_TRUE (sings (plugin->processor, 60, transposed (220.0, -2)));
+    EXPECT_TRUE (sings (plugin->processor, 60, transposed (takeHz, -2)));
 
     app().setOwnKey ({ named }, Key { 11, KeyMode::major });
     ASSERT_TRUE (plugin->waitForAllKeys());
-    EXPECT_TRUE (sings (plugin->processor, 60, transposed (220.0, 1)));
+    EXPECT_TRUE (sings (plugin->processor, 60, transposed (takeHz, 1)));
 }
 
 TEST_F (OwnRecordings, RemovingTheSelectedOneSilencesTheStageAndTheKeys)
