@@ -32,6 +32,51 @@ std::vector<juce::MemoryBlock> samples()
     return all;
 }
 
+/** Ogg pages carry checksums, without which the decoder never sees damage beyond the first byte. */
+void fixOggChecksums (juce::MemoryBlock& bytes)
+{
+    static const auto table = []
+    {
+        std::array<juce::uint32, 256> entries {};
+
+        for (juce::uint32 index = 0; index < 256; ++index)
+        {
+            auto value = index << 24;
+            for (int bit = 0; bit < 8; ++bit)
+                value = (value & 0x80000000u) != 0 ? (value << 1) ^ 0x04c11db7u : value << 1;
+            entries[index] = value;
+        }
+
+        return entries;
+    }();
+
+    auto* data = static_cast<juce::uint8*> (bytes.getData());
+    const auto size = bytes.getSize();
+
+    for (size_t page = 0; page + 27 <= size && std::memcmp (data + page, "OggS", 4) == 0;)
+    {
+        const size_t numSegments = data[page + 26];
+        auto length = 27 + numSegments;
+
+        for (size_t segment = 0; segment < numSegments && page + 27 + segment < size; ++segment)
+            length += data[page + 27 + segment];
+
+        if (page + length > size)
+            return;
+
+        std::fill_n (data + page + 22, 4, juce::uint8 { 0 });
+        juce::uint32 crc = 0;
+
+        for (size_t i = 0; i < length; ++i)
+            crc = (crc << 8) ^ table[((crc >> 24) ^ data[page + i]) & 0xff];
+
+        for (int i = 0; i < 4; ++i)
+            data[page + 22 + static_cast<size_t> (i)] = static_cast<juce::uint8> (crc >> (8 * i));
+
+        page += length;
+    }
+}
+
 testing::AssertionResult isPlausible (const SourceAudio& source)
 {
     const auto channels = source.buffer.getNumChannels();
@@ -60,7 +105,11 @@ TEST (MutatedAudioFiles, DecodeToFiniteSamplesOrNotAtAllAndRenderAndPlayFinitely
     for (int round = 0; round < rounds (3000); ++round)
     {
         const auto& original = originals[static_cast<size_t> (round) % originals.size()];
-        const auto bytes = mutate.bytes (original);
+        auto bytes = mutate.bytes (original);
+
+        if (round % 2 == 0)
+            fixOggChecksums (bytes);
+
         ASSERT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
 
         std::ignore = SourceAudio::probe (file);

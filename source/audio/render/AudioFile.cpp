@@ -2,6 +2,7 @@
 
 #include "audio/render/Mp3Reader.h"
 #include "audio/render/SampleRates.h"
+#include "audio/render/VorbisSetup.h"
 
 #include <algorithm>
 #include <array>
@@ -125,7 +126,8 @@ Reader readerFor (std::unique_ptr<juce::InputStream> input)
         case Format::wav: return hasAbsurdChunk (*input, format) ? nullptr : open (juce::WavAudioFormat());
         case Format::aiff: return hasAbsurdChunk (*input, format) ? nullptr : open (juce::AiffAudioFormat());
         case Format::flac: return open (juce::FlacAudioFormat());
-        case Format::ogg: return open (juce::OggVorbisAudioFormat());
+        case Format::ogg:
+            return hasSoundCodebooks (*input) && input->setPosition (0) ? open (juce::OggVorbisAudioFormat()) : nullptr;
         case Format::perhapsMp3: break;
     }
 
