@@ -74,6 +74,22 @@ TEST_F (Cards, ClosingTheSignInCardEndsTheSignInAtOnceWhateverItWaitsFor)
     }
 }
 
+TEST_F (Cards, AFailedSignInSaysWhyAndTriesAgainUntilItCloses)
+{
+    service.addFault (standin::paths::device, { .status = 500, .times = 1 });
+    click ("Sign in");
+    ASSERT_TRUE (waitUntil ([this] { return card().getSubtitle()[0] == "Couldn't reach Tavrel."; }));
+    EXPECT_FALSE (isShown ("Open the page again"));
+
+    window().click (test::get (card(), "Try again"));
+    ASSERT_TRUE (waitUntil ([this] { return account().getLink().getUserCode().isNotEmpty(); }));
+    EXPECT_EQ (card().getSubtitle()[0], "Your browser has opened Tavrel.");
+    EXPECT_FALSE (isShown ("Try again"));
+
+    ASSERT_TRUE (service.approve (account().getLink().getUserCode()));
+    EXPECT_TRUE (waitUntil ([this] { return account().isSignedIn() && ! currentSheet(); }));
+}
+
 TEST_F (Cards, ACardThatWentLeavesItsMenuChooserAndRequestsHarmless)
 {
     // A menu: the card is replaced under it.

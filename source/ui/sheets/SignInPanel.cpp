@@ -54,7 +54,7 @@ SignInPanel::SignInPanel (Sheets& host, App& appToShow, Account& accountToShow) 
 {
     title = "Sign in to download";
 
-    tryAgainButton.onClick = whileOpen ([this] { account.signIn(); });
+    tryAgainButton.onClick = whileOpen ([this] { tryAgain(); });
     reopenButton.onClick = whileOpen ([this] { account.openPage (account.getLink().getVerificationUrl()); });
 
     addChildComponent (tryAgainButton);
@@ -67,6 +67,14 @@ void SignInPanel::opened()
         account.signIn();
 
     refresh();
+}
+
+void SignInPanel::tryAgain()
+{
+    // A fresh attempt closes the card only once it has been seen linking in its turn.
+    account.signIn();
+    seenLinking = false;
+    sheets.refresh();
 }
 
 void SignInPanel::closing()

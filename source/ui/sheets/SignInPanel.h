@@ -21,6 +21,8 @@ public:
     void closing() override;
 
 private:
+    void tryAgain();
+
     /** So that an account that was signed in all along does not close the card at once. */
     bool seenLinking = false;
     bool failed = false;
