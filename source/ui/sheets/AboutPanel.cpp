@@ -50,6 +50,8 @@ AboutPanel::AboutPanel (Sheets& host, App& appToShow, Account& accountToShow) : 
     subtitle = { juce::String ("Version ") + product::version + ". Made by " + product::vendor + ".",
                  juce::String ("Vocal phrases for your beats, at ") + product::webDomain + "." };
 
+    // Clear of the well's rounded corners, which the text would otherwise touch at the left.
+    licenceText.setIndents (12, 4);
     licenceText.setMultiLine (true);
     licenceText.setReadOnly (true);
     licenceText.setScrollbarsShown (true);

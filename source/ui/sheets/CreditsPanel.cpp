@@ -138,7 +138,7 @@ void CreditsPanel::paintContent (juce::Graphics& g)
         return drawText (g, "Finishes in your browser", uiFont (12.5f, Weight::medium), palette::muted, bottomRow);
 
     drawSpinner (g, spinnerArea().toFloat());
-    drawText (g, creditsWaitingText (arg.isNotEmpty()), uiFont (13.5f, Weight::semiBold), palette::body,
+    drawText (g, creditsWaitingText (arg.isNotEmpty()), uiFont (13.5f, Weight::medium), palette::body,
               bottomRow.withTrimmedLeft (cards::spinnerWithGap), juce::Justification::centredLeft, Overflow::ellipsis);
 }
 } // namespace tavrel::ui
