@@ -7,6 +7,7 @@
 #include "support/linux/Editor.h"
 #include "ui/MainView.h"
 #include "ui/sheets/AddedPanel.h"
+#include "ui/widgets/Segmented.h"
 
 namespace tavrel::test
 {
@@ -88,6 +89,56 @@ TEST_F (Cards, AFailedSignInSaysWhyAndTriesAgainUntilItCloses)
 
     ASSERT_TRUE (service.approve (account().getLink().getUserCode()));
     EXPECT_TRUE (waitUntil ([this] { return account().isSignedIn() && ! currentSheet(); }));
+}
+
+TEST_F (Cards, TheKeyCardSetsTheKeyAtOnceFromItsKeysAndTheArrows)
+{
+    click ("Set your key");
+    EXPECT_EQ (test::get<Segmented> (card()).getSelected(), 1) << "Minor";
+    EXPECT_TRUE (std::ranges::none_of (findAll<Keycap> (card()), &Keycap::isLit));
+    EXPECT_FALSE (isShown ("No key: one plain A to Z list, nothing is moved"));
+
+    const std::pair<int, const char*> presses[] = {
+        { juce::KeyPress::rightKey, "Db minor" }, { juce::KeyPress::leftKey, "C minor" },
+        { juce::KeyPress::leftKey, "B minor" },   { juce::KeyPress::rightKey, "C minor" },
+        { juce::KeyPress::upKey, "C major" },     { juce::KeyPress::downKey, "C minor" }
+    };
+
+    for (const auto& [key, expected] : presses)
+    {
+        EXPECT_TRUE (window().pressKey (key));
+        EXPECT_EQ (keyName (*app().getState().key), expected);
+    }
+
+    EXPECT_TRUE (test::get<Keycap> (card(), "C").isLit());
+    auto& modes = test::get<Segmented> (card());
+    window().click ({ modes, modes.getSegmentBounds (0).getCentre() });
+    window().click (test::get (card(), "Gb"));
+    EXPECT_EQ (keyName (*app().getState().key), "Gb major");
+
+    window().click (get ("No key: one plain A to Z list, nothing is moved"));
+    EXPECT_FALSE (app().getState().key);
+    EXPECT_FALSE (currentSheet());
+}
+
+TEST_F (Cards, TheSpendCardChangesTheSettingOnlyWithTheDownload)
+{
+    service.buyCredits (2);
+    ASSERT_TRUE (plugin->signIn (service));
+
+    const std::pair<const char*, bool> answers[] = { { "Not now", true }, { "Download for 1 credit", false } };
+
+    for (const auto& [answer, stillAsks] : answers)
+    {
+        get<MainView>().showSheet (SheetName::spend, "a-minor");
+        window().click (test::get (card(), "Don't ask again"));
+        window().click (test::get (card(), answer));
+        ASSERT_TRUE (waitForNoSheet());
+        EXPECT_EQ (app().getSettings().askBeforeSpending, stillAsks) << answer;
+    }
+
+    EXPECT_TRUE (waitUntil ([this] { return app().isOwned ("a-minor"); }));
+    EXPECT_EQ (service.getBalance(), 1);
 }
 
 TEST_F (Cards, ACardThatWentLeavesItsMenuChooserAndRequestsHarmless)
