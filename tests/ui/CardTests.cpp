@@ -91,6 +91,18 @@ TEST_F (Cards, AFailedSignInSaysWhyAndTriesAgainUntilItCloses)
     EXPECT_TRUE (waitUntil ([this] { return account().isSignedIn() && ! currentSheet(); }));
 }
 
+TEST_F (Cards, TheSignInCardOfASignedInAccountStartsNothingAndStays)
+{
+    ASSERT_TRUE (plugin->signIn (service));
+    const auto devices = service.getRequests (standin::paths::device).size();
+
+    get<MainView>().showSheet (SheetName::signIn, {});
+    tick (3);
+    EXPECT_EQ (currentSheet(), SheetName::signIn);
+    EXPECT_TRUE (account().isSignedIn());
+    EXPECT_EQ (service.getRequests (standin::paths::device).size(), devices);
+}
+
 TEST_F (Cards, TheKeyCardSetsTheKeyAtOnceFromItsKeysAndTheArrows)
 {
     click ("Set your key");
