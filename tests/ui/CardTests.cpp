@@ -103,6 +103,27 @@ TEST_F (Cards, TheSignInCardOfASignedInAccountStartsNothingAndStays)
     EXPECT_EQ (service.getRequests (standin::paths::device).size(), devices);
 }
 
+TEST_F (Cards, TheSettingsCardSignsOutInPlaceAndLeadsToTheSignIn)
+{
+    service.buyCredits (5);
+    ASSERT_TRUE (plugin->signIn (service));
+    click ("Settings");
+    EXPECT_EQ (card().getSubtitle()[0], utf8 ("Signed in \u00b7 5 credits"));
+
+    window().click (test::get (card(), "Your account"));
+    EXPECT_TRUE (waitUntil ([this] { return plugin->openedUrls.size() == 1; }));
+
+    window().click (test::get (card(), "Sign out on this computer"));
+    EXPECT_FALSE (account().isSignedIn());
+    EXPECT_EQ (currentSheet(), SheetName::settings);
+    EXPECT_EQ (card().getSubtitle()[0], "Not signed in. Previews are free.");
+    EXPECT_FALSE (isShown ("Your account"));
+
+    window().click (test::get (card(), "Sign in to download vocals"));
+    EXPECT_TRUE (waitUntil ([this] { return currentSheet() == SheetName::signIn; }));
+    EXPECT_EQ (account().getState(), Account::State::linking);
+}
+
 TEST_F (Cards, TheKeyCardSetsTheKeyAtOnceFromItsKeysAndTheArrows)
 {
     click ("Set your key");
