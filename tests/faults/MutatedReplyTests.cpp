@@ -19,7 +19,9 @@ enum class Endpoint
     preview,
     previewAudio,
     claim,
-    file
+    file,
+    device,
+    token
 };
 
 class MutatedReplies : public AppTest, public testing::WithParamInterface<Endpoint>
@@ -32,6 +34,9 @@ protected:
         ASSERT_TRUE (plugin->signIn (service));
         app().setKey (cMajor);
         ASSERT_TRUE (selectAndRender ("d-major"));
+
+        // A sign-in told to wait for a day still ends when its eleven minutes are up: here, of 5 ms seconds.
+        account().setTiming ({ .purchasePollMs = 20, .linkSecondMs = 5, .linkTimeoutMs = 660 * 5 });
     }
 
     /** The honest reply, which the rounds damage. */
@@ -53,6 +58,14 @@ protected:
                                           service.findVocal ("a-minor")->preview().size());
             case Endpoint::claim: return body (Api::post (endpoint ("c-major", "/claim"), jsonObject(), token));
             case Endpoint::file: return body (Api::get (endpoint ("c-major", "/file"), token));
+            case Endpoint::device: return body (Api::post (paths::device, jsonObject()));
+            case Endpoint::token:
+            {
+                const auto started = Api::post (paths::device, jsonObject());
+                service.approve (started.json["user_code"].toString());
+                return body (Api::post (paths::token, jsonObject ({ { "device_code", started.json["device_code"] },
+                                                                    { "name", "Studio" } })));
+            }
         }
 
         return {};
@@ -69,6 +82,8 @@ protected:
             case Endpoint::previewAudio: return paths::previewAudio;
             case Endpoint::claim: return endpoint ("c-major", "/claim");
             case Endpoint::file: return endpoint ("c-major", "/file");
+            case Endpoint::device: return paths::device;
+            case Endpoint::token: return paths::token;
         }
 
         return {};
@@ -119,6 +134,25 @@ protected:
                 service.setOwned ("c-major", true);
                 account().fileUrl ("c-major", [&] (const auto&, const auto&) { answered = true; });
                 break;
+
+            case Endpoint::device:
+            case Endpoint::token:
+            {
+                const auto linking = [this] { return account().getState() == Account::State::linking; };
+                account().signOut();
+                account().signIn();
+                ASSERT_TRUE (waitUntil ([&] { return ! linking() || account().getLink().getUserCode().isNotEmpty(); }));
+
+                if (GetParam() == Endpoint::device || ! linking())
+                {
+                    account().cancelSignIn();
+                    return;
+                }
+
+                service.approve (account().getLink().getUserCode());
+                ASSERT_TRUE (waitUntil ([&] { return ! linking(); }));
+                return;
+            }
         }
 
         ASSERT_TRUE (waitUntil ([&] { return answered; }));
@@ -147,7 +181,8 @@ standin::Fault damaged (Mutator& mutate, const std::string& body)
 
 std::string nameOf (const testing::TestParamInfo<Endpoint>& endpoint)
 {
-    constexpr std::array names { "catalog", "me", "version", "preview", "previewAudio", "claim", "file" };
+    constexpr std::array names { "catalog", "me",   "version", "preview", "previewAudio",
+                                 "claim",   "file", "device",  "token" };
     return names[static_cast<size_t> (endpoint.param)];
 }
 } // namespace
@@ -186,12 +221,20 @@ TEST_P (MutatedReplies, AreAppliedWithoutHarmAndTheInstanceRecovers)
     app().syncCatalog();
     ASSERT_TRUE (plugin->waitForSync());
     EXPECT_EQ (app().getCatalogStatus(), "");
+
+    // A damaged sign-in is one that the user tries again.
+    if (GetParam() == Endpoint::device || GetParam() == Endpoint::token)
+    {
+        ASSERT_TRUE (plugin->signIn (service));
+    }
+
     EXPECT_TRUE (account().isSignedIn());
     EXPECT_TRUE (allFinite (plugin->hear (60)));
 }
 
 INSTANTIATE_TEST_SUITE_P (Each, MutatedReplies,
                           testing::Values (Endpoint::catalog, Endpoint::me, Endpoint::version, Endpoint::preview,
-                                           Endpoint::previewAudio, Endpoint::claim, Endpoint::file),
+                                           Endpoint::previewAudio, Endpoint::claim, Endpoint::file, Endpoint::device,
+                                           Endpoint::token),
                           nameOf);
 } // namespace tavrel::test

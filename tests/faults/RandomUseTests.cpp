@@ -68,6 +68,49 @@ protected:
         ASSERT_TRUE (plugin->waitForSync());
         service.buyCredits (credits);
         ASSERT_TRUE (plugin->signIn (service));
+
+        for (const auto* name : { "Take in C.wav", "Take in F#m.wav", "Take.wav" })
+            takes.add (writeVowel (scratch (name), { .seconds = 0.4, .sampleRate = 22050.0 }));
+
+        // Another instance in the same project, on the same data folder.
+        other.emplace();
+        ASSERT_TRUE (other->waitForSync());
+    }
+
+    juce::StringArray ownIds (App& instance)
+    {
+        juce::StringArray ids;
+        for (const auto& vocal : instance.getLibrary().getVocals())
+            if (vocal.mine)
+                ids.add (vocal.id);
+        return ids;
+    }
+
+    void editOwnRecordings (App& instance)
+    {
+        const auto ids = ownIds (instance);
+        const auto id = ids.isEmpty() ? juce::String() : ids[random.nextInt (ids.size())];
+
+        switch (random.nextInt (4))
+        {
+            case 0: instance.importInBackground ({ takes[random.nextInt (takes.size())] }); break;
+            case 1: instance.renameOwn (id, "Take " + juce::String (random.nextInt (100))); break;
+            case 2: instance.setOwnKey ({ id }, Key { random.nextInt (12), KeyMode::minor }); break;
+            default: instance.removeOwn ({ id }); break;
+        }
+    }
+
+    void actAsTheOtherInstance()
+    {
+        auto& instance = other->app;
+
+        switch (random.nextInt (4))
+        {
+            case 0: instance.select (anyVocal(), random.nextBool()); break;
+            case 1: instance.toggleFavourite (anyVocal()); break;
+            case 2: instance.setSemitones (random.nextInt (25) - 12); break;
+            default: editOwnRecordings (instance); break;
+        }
     }
 
     App& app() { return plugin->app; }
@@ -123,7 +166,7 @@ protected:
 
     void act (AudioThread& audio)
     {
-        switch (random.nextInt (20))
+        switch (random.nextInt (22))
         {
             case 0:
             case 1: app().select (anyVocal(), random.nextBool()); break;
@@ -180,6 +223,8 @@ protected:
                     app().syncCatalog();
                 break;
 
+            case 19: editOwnRecordings (app()); break;
+            case 20: actAsTheOtherInstance(); break;
             default: plugin->advanceClock (random.nextInt (70'000)); break;
         }
     }
@@ -191,6 +236,8 @@ protected:
     std::set<juce::String> asked;
     int bought = 0;
     std::vector<juce::MemoryBlock> saves;
+    juce::Array<juce::File> takes;
+    std::optional<Plugin> other;
 };
 } // namespace
 
@@ -217,15 +264,26 @@ TEST_F (RandomUse, LeavesTheSelectedVocalPlayingOnEveryKeyAndSpendsOnlyWhenAsked
         service.clearFaults();
         service.releaseStalls();
         plugin->advanceClock (600'000);
-        ASSERT_TRUE (waitUntil ([this] { return service.getNumStalled() == 0 && ! app().isSyncing(); }));
+        ASSERT_TRUE (waitUntil (
+            [this]
+            {
+                return service.getNumStalled() == 0 && ! app().isSyncing() && ! app().isImporting()
+                       && ! other->app.isImporting();
+            }));
         audio.stop();
         EXPECT_TRUE (audio.finite);
         EXPECT_GT (audio.blocks, 0);
     }
 
-    // What a user does who finds the stage silent: they click the vocal again.
-    if (app().getSelected() == nullptr)
+    // A recording that the other instance removed stays in this one's list until it saves, without its file.
+    Library onDisk;
+    CatalogFile (dataFolder().getChildFile ("catalog.json")).load (onDisk);
+    const auto* selected = app().getSelected();
+
+    if (selected == nullptr || (selected->mine && onDisk.find (selected->id) == nullptr))
         app().select ("v0", false);
+
+    // What a user does who finds the stage silent: they click the vocal again.
     app().stop();
     app().select (app().getState().vocal, false);
     ASSERT_TRUE (plugin->waitForAllKeys()) << app().getState().vocal;
