@@ -28,9 +28,6 @@ public:
     /** False when there was nothing to clear. */
     bool clearSearch();
 
-    /** Empty while the list shows a message in place of vocals. */
-    const juce::String& getStatusLine() const { return statusLine; }
-
     void refresh() override;
     void tick() override { list.tick(); }
 
