@@ -1,5 +1,7 @@
 #include "ui/KeyMenu.h"
 
+#include "ui/KeyText.h"
+
 namespace tavrel::ui
 {
 namespace
@@ -20,7 +22,7 @@ juce::PopupMenu keyMenu (const std::optional<Key>& ticked)
             menu.addSeparator();
 
         const auto key = keyOfMenuItem (item);
-        menu.addItem (item, key ? keyName (*key) : "No key", true, key == ticked);
+        menu.addItem (item, keyNameOrNoKey (key), true, key == ticked);
     }
 
     return menu;

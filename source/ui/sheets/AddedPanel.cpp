@@ -2,6 +2,7 @@
 
 #include "library/App.h"
 #include "ui/KeyMenu.h"
+#include "ui/KeyText.h"
 #include "ui/sheets/CardTexts.h"
 #include "ui/theme/Palette.h"
 #include "ui/theme/Surfaces.h"
@@ -143,7 +144,7 @@ void AddedPanel::List::paintRow (juce::Graphics& g, int row) const
     drawText (g, source, sourceFont, palette::muted, sourceArea, juce::Justification::centredRight);
 
     drawKeyCapBody (g, button.toFloat(), { .cornerRadius = 9.0f, .travel = keyButtonBase, .flat = true });
-    drawText (g, entry.key ? keyName (*entry.key) : "No key", uiFont (13.0f, Weight::semiBold),
+    drawText (g, keyNameOrNoKey (entry.key), uiFont (13.0f, Weight::semiBold),
               entry.key ? palette::ink : palette::faint, button.withTrimmedRight (18), juce::Justification::centred);
     drawGlyphCached (g, Glyph::chevron, juce::Rectangle (button.getRight() - 20, button.getY() + 10, 9, 9).toFloat(),
                      palette::muted);

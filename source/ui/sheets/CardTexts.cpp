@@ -3,6 +3,7 @@
 #include "library/model/Duration.h"
 #include "service/StatusWords.h"
 #include "ui/CreditsText.h"
+#include "ui/KeyText.h"
 #include "ui/theme/Text.h"
 
 namespace tavrel::ui
@@ -90,7 +91,7 @@ juce::StringArray spendSubtitle (bool fromCredits, int balance)
 
 juce::String vocalDetailText (const Vocal& vocal)
 {
-    return (vocal.key ? keyName (*vocal.key) : "No key") + dotSeparator() + minutesSecondsText (vocal.duration);
+    return keyNameOrNoKey (vocal.key) + dotSeparator() + minutesSecondsText (vocal.duration);
 }
 
 juce::StringArray settingsSubtitle (bool signedIn, std::optional<int> balance, DownloadedCounts previews)

@@ -1,5 +1,6 @@
 #include "ui/views/library/ListTexts.h"
 
+#include "ui/KeyText.h"
 #include "ui/theme/Text.h"
 
 namespace tavrel::ui
@@ -54,11 +55,8 @@ juce::String statusText (const ListFacts& list)
 
 juce::String rowKeyText (const std::optional<Key>& key, KeyFit fit)
 {
-    if (! key)
-        return "No key";
-
-    const auto isMoved = fit.kind == FitKind::moved && fit.shift != 0;
-    return isMoved ? keyName (*key) + dotSeparator() + signedText (fit.shift) : keyName (*key);
+    const auto isMoved = key && fit.kind == FitKind::moved && fit.shift != 0;
+    return isMoved ? keyName (*key) + dotSeparator() + signedText (fit.shift) : keyNameOrNoKey (key);
 }
 
 juce::String rowLabelText (RowLabel label)
