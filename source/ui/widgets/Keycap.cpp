@@ -70,7 +70,7 @@ void Keycap::setGlyph (std::optional<Glyph> glyph, std::optional<juce::Colour> c
 void Keycap::setSwitchedOn (bool on)
 {
     setLit (on);
-    setLatched (on);
+    change (latched, on);
 }
 
 int Keycap::preferredWidth() const

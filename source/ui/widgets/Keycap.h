@@ -53,10 +53,7 @@ public:
     void setLit (bool shouldBeLit) { change (lit, shouldBeLit); }
     bool isLit() const { return lit; }
 
-    /** Tinted and outlined in the accent. */
-    void setLatched (bool shouldBeLatched) { change (latched, shouldBeLatched); }
-
-    /** Both lit and latched, as a key that stays on. */
+    /** Lit, and also tinted and outlined in the accent, as a key that stays on. */
     void setSwitchedOn (bool);
 
     void setRinged (bool shouldBeRinged) { change (ringed, shouldBeRinged); }
