@@ -19,13 +19,16 @@ constexpr int dragThreshold = 5;
 constexpr float smallestVisibleProgress = 0.002f;
 constexpr double swellMs = 400.0;
 
+const juce::Colour handleGlow { 0xff0050c8 };
+const juce::Colour handleBase { 0xffd3ddee };
+const juce::Colour handleShade { 0xfff2f6fd };
+
 juce::Rectangle<float> drawHandle (juce::Graphics& g, juce::Rectangle<float> face)
 {
-    drawSoftShadow (
-        g, face, cornerRadius,
-        { .offsetY = 10, .blur = 22, .spread = -10, .colour = withAlphaByte (juce::Colour (0xff0050c8), 115) });
-    fillRounded (g, face.translated (0.0f, 3.0f), cornerRadius, juce::Colour (0xffd3ddee));
-    g.setGradientFill (juce::ColourGradient::vertical (palette::white, juce::Colour (0xfff2f6fd), face));
+    drawSoftShadow (g, face, cornerRadius,
+                    { .offsetY = 10, .blur = 22, .spread = -10, .colour = withAlphaByte (handleGlow, 115) });
+    fillRounded (g, face.translated (0.0f, 3.0f), cornerRadius, handleBase);
+    g.setGradientFill (juce::ColourGradient::vertical (palette::white, handleShade, face));
     g.fillRoundedRectangle (face, cornerRadius);
     outlineInside (g, face, cornerRadius, 1.5f, withAlphaByte (palette::accent, 89));
     return face;

@@ -13,6 +13,9 @@ constexpr int designSize = 170;
 constexpr float maximum = 100.0f;
 constexpr int glowMargin = 18;
 
+const juce::Colour capMiddle { 0xfff7f9fb };
+const juce::Colour capFarSide { 0xffe6eaf0 };
+
 /** The dial's shapes, which are designed at one size and scaled with its width. */
 struct Dial
 {
@@ -72,9 +75,9 @@ void paintCap (juce::Graphics& g, juce::Rectangle<float> cap)
     g.setColour (palette::skirt);
     g.fillEllipse (cap.translated (0.0f, 5.0f));
 
-    juce::ColourGradient sheen (palette::white, cap.getRelativePoint (0.38f, 0.3f), juce::Colour (0xffe6eaf0),
-                                cap.getBottomRight(), true);
-    sheen.addColour (0.45, juce::Colour (0xfff7f9fb));
+    juce::ColourGradient sheen (palette::white, cap.getRelativePoint (0.38f, 0.3f), capFarSide, cap.getBottomRight(),
+                                true);
+    sheen.addColour (0.45, capMiddle);
     g.setGradientFill (sheen);
     g.fillEllipse (cap);
 
