@@ -262,14 +262,17 @@ TEST_F (RandomUse, LeavesTheSelectedVocalPlayingOnEveryKeyAndSpendsOnlyWhenAsked
         }
 
         service.clearFaults();
-        service.releaseStalls();
         plugin->advanceClock (600'000);
+
+        // Again and again: a request that met a stall just before the faults were cleared may reach it only now.
         ASSERT_TRUE (waitUntil (
             [this]
             {
+                service.releaseStalls();
                 return service.getNumStalled() == 0 && ! app().isSyncing() && ! app().isImporting()
                        && ! other->app.isImporting();
-            }));
+            }))
+            << service.getNumStalled() << app().isSyncing() << app().isImporting() << other->app.isImporting();
         audio.stop();
         EXPECT_TRUE (audio.finite);
         EXPECT_GT (audio.blocks, 0);
