@@ -1,4 +1,3 @@
-#include "library/model/Vocal.h"
 #include "support/Pictures.h"
 #include "ui/theme/Assets.h"
 #include "ui/theme/Brand.h"
@@ -116,16 +115,12 @@ TEST (Peaks, AreDrawnFromTheEndWhenReversed)
 TEST (CatalogCode, HasAtLeastFourDigitsAndNoSign)
 {
     const auto picture = [] (int number)
-    {
-        return painted (90, 20, 1.0f,
-                        [&] (auto& g) { drawCatalogCode (g, vocalNumberText (number), 0, 10, 14, palette::ink); });
-    };
-    const auto width = [] (int number) { return catalogCodeWidth (vocalNumberText (number), 14); };
+    { return painted (90, 20, 1.0f, [&] (auto& g) { drawCatalogCode (g, number, 0, 10, 14, palette::ink); }); };
 
     EXPECT_EQ (largestDifference (picture (-3), picture (0)), 0);
     EXPECT_GT (largestDifference (picture (7), picture (0)), 0);
-    EXPECT_EQ (width (7), width (9999));
-    EXPECT_GT (width (12345), width (9999));
+    EXPECT_EQ (catalogCodeWidth (7, 14), catalogCodeWidth (9999, 14));
+    EXPECT_GT (catalogCodeWidth (12345, 14), catalogCodeWidth (9999, 14));
 }
 
 TEST (Tooltip, StaysWithinTheScreen)

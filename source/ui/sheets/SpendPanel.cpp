@@ -109,8 +109,7 @@ void SpendPanel::paintContent (juce::Graphics& g)
     const auto nameLine = lines.removeFromTop (22.0f);
 
     if (catalogNumber > 0)
-        drawCatalogCode (g, vocalNumberText (catalogNumber), nameLine.getX(), nameLine.getCentreY(), nameSize,
-                         palette::ink);
+        drawCatalogCode (g, catalogNumber, nameLine.getX(), nameLine.getCentreY(), nameSize, palette::ink);
     else
         drawText (g, vocalLine, uiFont (nameSize, Weight::bold, -0.02f), palette::ink, nameLine,
                   juce::Justification::centredLeft, Overflow::ellipsis);

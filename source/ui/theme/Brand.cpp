@@ -8,9 +8,9 @@ namespace tavrel::ui
 {
 namespace
 {
-juce::String onlyDigits (const juce::String& text)
+juce::String digitsOf (int number)
 {
-    return text.retainCharacters ("0123456789");
+    return juce::String (std::max (number, 0)).paddedLeft ('0', 4);
 }
 
 float chipWidth (const CodeGlyphs& glyphs, float size)
@@ -30,8 +30,7 @@ void drawWordmark (juce::Graphics& g, juce::Rectangle<float> area)
         wordmark->drawWithin (g, area, juce::RectanglePlacement::xLeft | juce::RectanglePlacement::yMid, 1.0f);
 }
 
-float drawCatalogCode (juce::Graphics& g, const juce::String& digits, float left, float centreY, float size,
-                       juce::Colour colour)
+float drawCatalogCode (juce::Graphics& g, int number, float left, float centreY, float size, juce::Colour colour)
 {
     const auto& glyphs = Assets::getInstance()->getCodeGlyphs (size);
 
@@ -46,18 +45,18 @@ float drawCatalogCode (juce::Graphics& g, const juce::String& digits, float left
     auto cellCentre = left + digitsStart (glyphs, size) + glyphs.digitAdvance / 2.0f;
     g.setColour (colour);
 
-    for (const auto digit : onlyDigits (digits).toStdString())
+    for (const auto digit : digitsOf (number).toStdString())
     {
         g.fillPath (glyphs.digits[(size_t) (digit - '0')], juce::AffineTransform::translation (cellCentre, baseline));
         cellCentre += glyphs.digitAdvance;
     }
 
-    return catalogCodeWidth (digits, size);
+    return catalogCodeWidth (number, size);
 }
 
-float catalogCodeWidth (const juce::String& digits, float size)
+float catalogCodeWidth (int number, float size)
 {
     const auto& glyphs = Assets::getInstance()->getCodeGlyphs (size);
-    return digitsStart (glyphs, size) + (float) onlyDigits (digits).length() * glyphs.digitAdvance;
+    return digitsStart (glyphs, size) + (float) digitsOf (number).length() * glyphs.digitAdvance;
 }
 } // namespace tavrel::ui

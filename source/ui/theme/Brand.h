@@ -7,10 +7,8 @@ namespace tavrel::ui
 /** As large as fits, at the left and vertically centred. */
 void drawWordmark (juce::Graphics&, juce::Rectangle<float> area);
 
-/** The black "TVL" chip, then the digits in the colour. Any other character of the text is left out. Returns the
-    width taken. */
-float drawCatalogCode (juce::Graphics&, const juce::String& digits, float left, float centreY, float size,
-                       juce::Colour);
+/** The black "TVL" chip, then the number in the colour with at least four digits. Returns the width taken. */
+float drawCatalogCode (juce::Graphics&, int number, float left, float centreY, float size, juce::Colour);
 
-float catalogCodeWidth (const juce::String& digits, float size);
+float catalogCodeWidth (int number, float size);
 } // namespace tavrel::ui

@@ -1,6 +1,5 @@
 #include "ui/views/library/RowPainting.h"
 
-#include "library/model/Vocal.h"
 #include "ui/theme/Brand.h"
 #include "ui/theme/Glyphs.h"
 #include "ui/theme/Indicators.h"
@@ -109,13 +108,12 @@ void paintNameAndLabel (juce::Graphics& g, const RowLook& row, juce::Rectangle<f
     const auto pillWidth = textWidth (labelFont, label) + pillPadding;
 
     const auto hasCode = row.catalogNumber > 0;
-    const auto code = vocalNumberText (row.catalogNumber);
-    const auto wanted = hasCode ? catalogCodeWidth (code, nameSize) : textWidth (nameFont, row.text);
+    const auto wanted = hasCode ? catalogCodeWidth (row.catalogNumber, nameSize) : textWidth (nameFont, row.text);
     const auto available = room.getWidth() - (label.isEmpty() ? 0.0f : pillGap + pillWidth);
     const auto name = room.withWidth (std::max (narrowestName, std::min (wanted + 2.0f, available)));
 
     if (hasCode)
-        drawCatalogCode (g, code, name.getX(), name.getCentreY(), nameSize, palette::ink);
+        drawCatalogCode (g, row.catalogNumber, name.getX(), name.getCentreY(), nameSize, palette::ink);
     else
         drawText (g, row.text, nameFont, palette::ink, name, juce::Justification::centredLeft, Overflow::ellipsis);
 

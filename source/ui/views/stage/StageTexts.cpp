@@ -37,8 +37,8 @@ void StageHeading::paint (juce::Graphics& g, juce::Rectangle<int> titleArea, juc
     constexpr auto left = juce::Justification::centredLeft;
 
     if (catalogueNumber > 0)
-        drawCatalogCode (g, vocalNumberText (catalogueNumber), (float) titleArea.getX(),
-                         titleArea.toFloat().getCentreY(), 23.0f, palette::ink);
+        drawCatalogCode (g, catalogueNumber, (float) titleArea.getX(), titleArea.toFloat().getCentreY(), 23.0f,
+                         palette::ink);
     else
         drawText (g, title, uiFont (24.0f, Weight::bold, -0.04f), palette::ink, titleArea, left, Overflow::ellipsis);
 
