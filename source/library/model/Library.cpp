@@ -54,7 +54,7 @@ int Library::merge (const juce::var& reply)
         vocal.localPath.clear();
 
         if (auto* known = findCatalogueVocal (vocal.id))
-            *known = std::move (vocal);
+            replace (static_cast<size_t> (known - vocals.data()), std::move (vocal));
         else
             append (std::move (vocal));
 
@@ -74,7 +74,7 @@ void Library::upsertOwn (Vocal vocal)
     vocal.mine = true;
 
     if (const auto entry = indexById.find (vocal.id); entry != indexById.end())
-        vocals[entry->second] = std::move (vocal);
+        replace (entry->second, std::move (vocal));
     else
         append (std::move (vocal));
 
@@ -92,10 +92,26 @@ bool Library::remove (const juce::String& id)
     return true;
 }
 
+void Library::setMarks (const Marks& newMarks)
+{
+    const auto rowMarksChanged = newMarks.favourites != marks.favourites || newMarks.used != marks.used;
+    marks = newMarks;
+
+    if (rowMarksChanged)
+        listIndex.mark (vocals, marks);
+}
+
 void Library::append (Vocal vocal)
 {
     indexById.try_emplace (vocal.id, vocals.size());
     vocals.push_back (std::move (vocal));
+    listIndex.update (vocals, vocals.size() - 1, marks);
+}
+
+void Library::replace (size_t index, Vocal vocal)
+{
+    vocals[index] = std::move (vocal);
+    listIndex.update (vocals, index, marks);
 }
 
 void Library::reindex()
@@ -105,6 +121,7 @@ void Library::reindex()
     for (size_t index = 0; index < vocals.size(); ++index)
         indexById.try_emplace (vocals[index].id, index);
 
+    listIndex.rebuild (vocals, marks);
     ++revision;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/model/KeyFit.h"
+#include "library/model/LibraryListIndex.h"
 #include "library/model/ListTab.h"
 #include "library/model/Marks.h"
 #include "library/model/Vocal.h"
@@ -63,17 +64,13 @@ public:
     void setSearch (const juce::String&);
 
     const Marks& getMarks() const { return marks; }
-    void setMarks (const Marks& newMarks) { marks = newMarks; }
+    void setMarks (const Marks&);
 
     /** While an update is required, only what the user owns is listed. */
     bool isUpdateRequired() const { return updateRequired; }
     void setUpdateRequired (bool required) { updateRequired = required; }
 
     void setIsOwned (std::function<bool (const juce::String& id)> test) { isOwned = std::move (test); }
-
-    /** The options are the source filter and "hide downloaded". */
-    bool matches (const Vocal&, ListTab, bool ignoreOptions = false) const;
-    bool matchesSearch (const Vocal&) const;
 
     /** The number of vocals that match both the tab and the search. */
     int count (ListTab, bool ignoreOptions = false) const;
@@ -87,17 +84,25 @@ private:
     {
         std::string foldedText;
         std::optional<int> number;
-        std::vector<Key> keys;
+
+        /** The keys whose names contain the text, as their keyBitOf. */
+        std::uint32_t keys = 0;
     };
 
     void append (Vocal);
+    void replace (size_t index, Vocal);
     void reindex();
     Vocal* findCatalogueVocal (const juce::String& id);
     int removeCatalogueVocals (const juce::Array<juce::var>& ids);
-    bool isDownloaded (const Vocal&) const;
+
+    /** The options are the source filter and "hide downloaded". The index is that of the vocal. */
+    bool matches (const LibraryListIndex::Entry&, size_t index, ListTab, bool ignoreOptions) const;
+    bool matchesSearch (const LibraryListIndex::Entry&) const;
+    bool isDownloaded (const LibraryListIndex::Entry&, size_t index) const;
 
     std::vector<Vocal> vocals;
     std::unordered_map<juce::String, size_t> indexById;
+    LibraryListIndex listIndex;
     juce::String catalogVersion;
     juce::int64 revision = 0;
 

@@ -6,48 +6,9 @@ namespace tavrel
 {
 namespace
 {
-char foldAscii (char byte)
+bool contains (std::string_view folded, const std::string& foldedPart)
 {
-    return byte >= 'a' && byte <= 'z' ? static_cast<char> (byte - 'a' + 'A') : byte;
-}
-
-/** Upper-case UTF-8, in which a search that ignores case is a plain search for bytes. */
-std::string foldCase (const juce::String& text)
-{
-    auto folded = text.toStdString();
-
-    for (auto& byte : folded)
-    {
-        if (static_cast<unsigned char> (byte) >= 0x80)
-            return text.toUpperCase().toStdString();
-
-        byte = foldAscii (byte);
-    }
-
-    return folded;
-}
-
-bool containsFolded (const juce::String& text, const std::string& foldedPart)
-{
-    const std::string_view bytes (text.toRawUTF8());
-
-    if (std::ranges::any_of (bytes, [] (char byte) { return static_cast<unsigned char> (byte) >= 0x80; }))
-        return foldCase (text).find (foldedPart) != std::string::npos;
-
-    // Without a folded copy, because the list asks this of every vocal on every keystroke.
-    const auto sameFolded = [] (char byte, char folded) { return foldAscii (byte) == folded; };
-
-    return foldedPart.empty()
-           || std::search (bytes.begin(), bytes.end(), foldedPart.begin(), foldedPart.end(), sameFolded) != bytes.end();
-}
-
-bool listedBefore (const Library::Row& a, const Library::Row& b)
-{
-    const auto rank = [] (const Library::Row& row)
-    { return std::tuple (-row.vocal->listedNumber(), row.fit.kind, std::abs (row.fit.shift)); };
-
-    const auto order = rank (a) <=> rank (b);
-    return order != 0 ? order < 0 : a.vocal->name.compareIgnoreCase (b.vocal->name) < 0;
+    return folded.find (foldedPart) != std::string_view::npos;
 }
 } // namespace
 
@@ -58,58 +19,61 @@ void Library::setSearch (const juce::String& text)
 
     for (const auto mode : { KeyMode::major, KeyMode::minor })
         for (auto pc = 0; pc < numPitchClasses; ++pc)
-            if (containsFolded (keyName ({ pc, mode }), query.foldedText))
-                query.keys.push_back ({ pc, mode });
+            if (contains (foldCase (keyName ({ pc, mode })), query.foldedText))
+                query.keys |= keyBitOf (Key { pc, mode });
 }
 
-bool Library::isDownloaded (const Vocal& vocal) const
+bool Library::isDownloaded (const LibraryListIndex::Entry& entry, size_t index) const
 {
-    return vocal.mine || (isOwned && isOwned (vocal.id));
+    return entry.mine || (isOwned && isOwned (vocals[index].id));
 }
 
-bool Library::matches (const Vocal& vocal, ListTab tab, bool ignoreOptions) const
+bool Library::matches (const LibraryListIndex::Entry& entry, size_t index, ListTab tab, bool ignoreOptions) const
 {
-    if (updateRequired && ! isDownloaded (vocal))
+    if (updateRequired && ! isDownloaded (entry, index))
         return false;
 
-    if (! ignoreOptions && marks.sourceFilter == (vocal.mine ? SourceFilter::catalogue : SourceFilter::own))
+    if (! ignoreOptions && marks.sourceFilter == (entry.mine ? SourceFilter::catalogue : SourceFilter::own))
         return false;
 
     const auto isSetAside = [&]
-    { return marks.used.contains (vocal.id) || (marks.hideDownloaded && ! ignoreOptions && isDownloaded (vocal)); };
+    { return entry.isUsed || (marks.hideDownloaded && ! ignoreOptions && isDownloaded (entry, index)); };
 
     switch (tab)
     {
         case ListTab::all: return ! isSetAside();
-        case ListTab::favourites: return marks.favourites.contains (vocal.id) && ! isSetAside();
-        case ListTab::downloaded: return isDownloaded (vocal);
-        case ListTab::used: return marks.used.contains (vocal.id);
+        case ListTab::favourites: return entry.isFavourite && ! isSetAside();
+        case ListTab::downloaded: return isDownloaded (entry, index);
+        case ListTab::used: return entry.isUsed;
     }
 
     return false;
 }
 
-bool Library::matchesSearch (const Vocal& vocal) const
+bool Library::matchesSearch (const LibraryListIndex::Entry& entry) const
 {
     if (query.foldedText.empty())
         return true;
 
-    const auto isNumbered = vocal.listedNumber() > 0;
+    const auto isNumbered = entry.listedNumber > 0;
 
     if (query.number && isNumbered)
-        return *query.number == vocal.catalogNumber;
+        return *query.number == entry.listedNumber;
 
-    return std::find (query.keys.begin(), query.keys.end(), vocal.key) != query.keys.end()
-           || containsFolded (vocal.name, query.foldedText)
-           || (isNumbered && containsFolded (vocal.displayCode(), query.foldedText));
+    return (entry.keyBit & query.keys) != 0 || contains (listIndex.foldedName (entry), query.foldedText)
+           || contains (listIndex.foldedCode (entry), query.foldedText);
 }
 
 int Library::count (ListTab tab, bool ignoreOptions) const
 {
-    const auto isListed = [&] (const Vocal& vocal)
-    { return matchesSearch (vocal) && matches (vocal, tab, ignoreOptions); };
+    const auto& entries = listIndex.getEntries();
+    auto listed = 0;
 
-    return static_cast<int> (std::ranges::count_if (vocals, isListed));
+    for (size_t index = 0; index < entries.size(); ++index)
+        if (matchesSearch (entries[index]) && matches (entries[index], index, tab, ignoreOptions))
+            ++listed;
+
+    return listed;
 }
 
 std::vector<Library::Section> Library::sections (ListTab tab) const
@@ -124,21 +88,44 @@ std::vector<Library::Section> Library::sections (ListTab tab) const
         others.title = "Other keys";
     }
 
-    for (const auto& vocal : vocals)
+    const auto& entries = listIndex.getEntries();
+
+    for (size_t index = 0; index < entries.size(); ++index)
     {
-        if (! matchesSearch (vocal) || ! matches (vocal, tab))
+        if (! matchesSearch (entries[index]) || ! matches (entries[index], index, tab, false))
             continue;
 
-        const auto fit = keyFit (vocal.key, groupingKey);
+        const auto fit = keyFit (entries[index].key, groupingKey);
         auto& section = fit.kind == FitKind::noFit ? others : fit.kind == FitKind::moved ? moved : fitting;
-        section.rows.push_back ({ &vocal, fit });
+        section.rows.push_back ({ &vocals[index], fit });
     }
+
+    // The rank comes from the index, since the vocals themselves would be read many times over while sorting.
+    const auto listedBefore = [&] (const Row& a, const Row& b)
+    {
+        const auto rank = [&] (const Row& row)
+        {
+            const auto& entry = entries[static_cast<size_t> (row.vocal - vocals.data())];
+            return std::tuple (-entry.listedNumber, row.fit.kind, std::abs (row.fit.shift));
+        };
+
+        const auto order = rank (a) <=> rank (b);
+        return order != 0 ? order < 0 : a.vocal->name.compareIgnoreCase (b.vocal->name) < 0;
+    };
 
     std::vector<Section> result;
 
     for (auto* section : { &fitting, &moved, &others })
     {
-        std::stable_sort (section->rows.begin(), section->rows.end(), listedBefore);
+        auto& rows = section->rows;
+
+        // The catalogue comes mostly in rising numbers, so that its rows often need no more than turning round.
+        if (std::adjacent_find (rows.begin(), rows.end(),
+                                [&] (const Row& a, const Row& b) { return ! listedBefore (b, a); })
+            == rows.end())
+            std::reverse (rows.begin(), rows.end());
+        else
+            std::stable_sort (rows.begin(), rows.end(), listedBefore);
 
         if (! section->rows.empty())
             result.push_back (std::move (*section));

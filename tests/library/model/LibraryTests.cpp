@@ -184,4 +184,41 @@ TEST (Library, SearchesNumbersNamesCodesAndKeys)
         EXPECT_EQ (listOf (library), expected) << search;
     }
 }
+
+TEST (Library, TheListFollowsEveryChange)
+{
+    auto library = smallLibrary();
+    library.setSearch ("dusk");
+    EXPECT_EQ (listOf (library), "");
+
+    library.merge (parseJson (R"({"vocals": [{"id": "d", "name": "Dusk", "catalog_number": 7},
+                                             {"id": "n", "name": "Dusky", "catalog_number": 9}]})"));
+    EXPECT_EQ (listOf (library), "n d");
+
+    // Enough renames that the list's copies of the names are packed afresh on the way.
+    for (auto round = 0; round < 50; ++round)
+    {
+        auto renamed = *library.find ("y");
+        renamed.name = "Dusk take " + juce::String (round);
+        renamed.key = Key { 3, KeyMode::minor };
+        library.upsertOwn (renamed);
+    }
+
+    const std::pair<const char*, const char*> searches[] = { { "dusk", "n d y" }, { "take 49", "y" }, { "take 48", "" },
+                                                             { "eb minor", "y" }, { "alto", "" },     { "0007", "d" } };
+
+    for (const auto& [search, expected] : searches)
+    {
+        library.setSearch (search);
+        EXPECT_EQ (listOf (library), expected) << search;
+    }
+
+    library.remove ("d");
+    library.setSearch ("dusk");
+    library.setMarks ({ .favourites = { "y", "f" }, .used = { "n" } });
+    library.merge (parseJson (R"({"vocals": [{"id": "f", "name": "Dusk again"}]})"));
+    EXPECT_EQ (listOf (library), "f y");
+    EXPECT_EQ (listOf (library, ListTab::favourites), "f y");
+    EXPECT_EQ (listOf (library, ListTab::used), "n");
+}
 } // namespace tavrel::test

@@ -1,0 +1,118 @@
+#include "library/model/LibraryListIndex.h"
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
+namespace tavrel
+{
+namespace
+{
+bool isAscii (char byte)
+{
+    return static_cast<unsigned char> (byte) < 0x80;
+}
+
+char foldAscii (char byte)
+{
+    return byte >= 'a' && byte <= 'z' ? static_cast<char> (byte - 'a' + 'A') : byte;
+}
+
+void appendFoldedCase (std::string& folded, const juce::String& text)
+{
+    const std::string_view bytes (text.toRawUTF8());
+
+    if (std::ranges::all_of (bytes, isAscii))
+        std::ranges::transform (bytes, std::back_inserter (folded), foldAscii);
+    else
+        folded += text.toUpperCase().toRawUTF8();
+}
+} // namespace
+
+std::uint32_t keyBitOf (const std::optional<Key>& key)
+{
+    if (! key || key->pc < 0 || key->pc >= numPitchClasses
+        || (key->mode != KeyMode::major && key->mode != KeyMode::minor))
+        return 0;
+
+    return 1u << (key->pc + (key->mode == KeyMode::minor ? numPitchClasses : 0));
+}
+
+std::string foldCase (const juce::String& text)
+{
+    std::string folded;
+    appendFoldedCase (folded, text);
+    return folded;
+}
+
+void LibraryListIndex::rebuild (const std::vector<Vocal>& vocals, const Marks& marks)
+{
+    entries.clear();
+    entries.reserve (vocals.size());
+    texts.clear();
+    staleBytes = 0;
+
+    for (const auto& vocal : vocals)
+        entries.push_back (entryFor (vocal, marks));
+}
+
+void LibraryListIndex::update (const std::vector<Vocal>& vocals, size_t index, const Marks& marks)
+{
+    jassert (index <= entries.size() && entries.size() <= vocals.size());
+
+    if (index == entries.size())
+    {
+        entries.push_back (entryFor (vocals[index], marks));
+        return;
+    }
+
+    staleBytes += entries[index].nameLength + entries[index].codeLength;
+    entries[index] = entryFor (vocals[index], marks);
+
+    // Texts only grow between rebuilds, so that a run of renames costs no more than a rebuild now and then.
+    if (staleBytes > texts.size() / 2)
+        rebuild (vocals, marks);
+}
+
+void LibraryListIndex::mark (const std::vector<Vocal>& vocals, const Marks& marks)
+{
+    jassert (entries.size() == vocals.size());
+
+    for (size_t index = 0; index < entries.size(); ++index)
+    {
+        entries[index].isFavourite = marks.favourites.contains (vocals[index].id);
+        entries[index].isUsed = marks.used.contains (vocals[index].id);
+    }
+}
+
+LibraryListIndex::Entry LibraryListIndex::entryFor (const Vocal& vocal, const Marks& marks)
+{
+    Entry entry { .key = vocal.key,
+                  .keyBit = keyBitOf (vocal.key),
+                  .listedNumber = vocal.listedNumber(),
+                  .mine = vocal.mine,
+                  .isFavourite = marks.favourites.contains (vocal.id),
+                  .isUsed = marks.used.contains (vocal.id) };
+
+    entry.nameStart = appendFolded (vocal.name);
+    entry.nameLength = static_cast<std::uint32_t> (texts.size() - entry.nameStart);
+
+    if (entry.listedNumber > 0)
+    {
+        entry.codeStart = appendFolded (vocal.displayCode());
+        entry.codeLength = static_cast<std::uint32_t> (texts.size() - entry.codeStart);
+    }
+
+    return entry;
+}
+
+std::uint32_t LibraryListIndex::appendFolded (const juce::String& text)
+{
+    const auto start = texts.size();
+    appendFoldedCase (texts, text);
+
+    // Far more than the names of any catalogue that fits in memory.
+    jassert (texts.size() <= std::numeric_limits<std::uint32_t>::max());
+    return static_cast<std::uint32_t> (start);
+}
+} // namespace tavrel
