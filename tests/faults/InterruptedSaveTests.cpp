@@ -125,11 +125,25 @@ TEST (KilledSaves, LeaveEachFileWhollyTheOldOneOrWhollyTheNewOne)
     auto before = generationsOnDisk();
     ASSERT_EQ (before.size(), 6u);
 
+    const auto folders = { dataFolder(), Credentials::path().getParentDirectory() };
+    const auto staged = [&]
+    {
+        std::vector<juce::File> found;
+        for (const auto& folder : folders)
+            for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "*.part"))
+                found.push_back (file);
+        return found;
+    };
+
     juce::Random random (6);
     std::set<juce::String> changed;
     constexpr int generationsPerChild = 1'000'000;
 
-    for (int child = 1; child <= rounds (150); ++child)
+    // A slower build tries fewer children, but goes on until the kills have met every file and one write.
+    const auto enough = [&] (int child)
+    { return child > 150 || (child > rounds (150) && changed.size() == 6u && ! staged().empty()); };
+
+    for (int child = 1; ! enough (child); ++child)
     {
         int ready[2];
         ASSERT_EQ (pipe (ready), 0);
@@ -179,16 +193,6 @@ TEST (KilledSaves, LeaveEachFileWhollyTheOldOneOrWhollyTheNewOne)
 
     // Some came inside a write, and left its content behind. The next save clears what has lain there long, but not
     // what another process may be writing now.
-    const auto folders = { dataFolder(), Credentials::path().getParentDirectory() };
-    const auto staged = [&]
-    {
-        std::vector<juce::File> found;
-        for (const auto& folder : folders)
-            for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "*.part"))
-                found.push_back (file);
-        return found;
-    };
-
     ASSERT_GT (staged().size(), 0u);
 
     for (const auto& file : staged())
