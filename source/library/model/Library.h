@@ -83,9 +83,10 @@ private:
     struct Query
     {
         std::string foldedText;
+        std::uint64_t foldedBytes = 0;
         std::optional<int> number;
 
-        /** The keys whose names contain the text, as their keyBitOf. */
+        /** The keys whose names contain the text, a bit for each keyIndexOf. */
         std::uint32_t keys = 0;
     };
 

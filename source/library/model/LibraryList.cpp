@@ -1,6 +1,7 @@
 #include "library/model/Library.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tavrel
 {
@@ -16,11 +17,12 @@ void Library::setSearch (const juce::String& text)
 {
     search = text;
     query = { .foldedText = foldCase (text.trim()), .number = parseCatalogueCode (text) };
+    query.foldedBytes = bytesOf (query.foldedText);
 
     for (const auto mode : { KeyMode::major, KeyMode::minor })
         for (auto pc = 0; pc < numPitchClasses; ++pc)
             if (contains (foldCase (keyName ({ pc, mode })), query.foldedText))
-                query.keys |= keyBitOf (Key { pc, mode });
+                query.keys |= 1u << keyIndexOf (Key { pc, mode });
 }
 
 bool Library::isDownloaded (const LibraryListIndex::Entry& entry, size_t index) const
@@ -60,8 +62,12 @@ bool Library::matchesSearch (const LibraryListIndex::Entry& entry) const
     if (query.number && isNumbered)
         return *query.number == entry.listedNumber;
 
-    return (entry.keyBit & query.keys) != 0 || contains (listIndex.foldedName (entry), query.foldedText)
-           || contains (listIndex.foldedCode (entry), query.foldedText);
+    if (((query.keys >> entry.keyIndex) & 1u) != 0)
+        return true;
+
+    return (entry.bytes & query.foldedBytes) == query.foldedBytes
+           && (contains (listIndex.foldedName (entry), query.foldedText)
+               || contains (listIndex.foldedCode (entry), query.foldedText));
 }
 
 int Library::count (ListTab tab, bool ignoreOptions) const
@@ -88,14 +94,22 @@ std::vector<Library::Section> Library::sections (ListTab tab) const
         others.title = "Other keys";
     }
 
+    std::array<KeyFit, numKeys + 1> fits;
+
+    for (auto keyIndex = 0; keyIndex < numKeys; ++keyIndex)
+        fits[static_cast<size_t> (keyIndex)] = keyFit (keyAtIndex (keyIndex), groupingKey);
+
+    fits[noKeyIndex] = keyFit (std::nullopt, groupingKey);
     const auto& entries = listIndex.getEntries();
 
     for (size_t index = 0; index < entries.size(); ++index)
     {
-        if (! matchesSearch (entries[index]) || ! matches (entries[index], index, tab, false))
+        const auto& entry = entries[index];
+
+        if (! matchesSearch (entry) || ! matches (entry, index, tab, false))
             continue;
 
-        const auto fit = keyFit (entries[index].key, groupingKey);
+        const auto fit = entry.keyIndex == oddKeyIndex ? keyFit (vocals[index].key, groupingKey) : fits[entry.keyIndex];
         auto& section = fit.kind == FitKind::noFit ? others : fit.kind == FitKind::moved ? moved : fitting;
         section.rows.push_back ({ &vocals[index], fit });
     }

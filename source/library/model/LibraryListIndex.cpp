@@ -29,13 +29,30 @@ void appendFoldedCase (std::string& folded, const juce::String& text)
 }
 } // namespace
 
-std::uint32_t keyBitOf (const std::optional<Key>& key)
+std::uint8_t keyIndexOf (const std::optional<Key>& key)
 {
-    if (! key || key->pc < 0 || key->pc >= numPitchClasses
-        || (key->mode != KeyMode::major && key->mode != KeyMode::minor))
-        return 0;
+    if (! key)
+        return noKeyIndex;
 
-    return 1u << (key->pc + (key->mode == KeyMode::minor ? numPitchClasses : 0));
+    if (key->pc < 0 || key->pc >= numPitchClasses || (key->mode != KeyMode::major && key->mode != KeyMode::minor))
+        return oddKeyIndex;
+
+    return static_cast<std::uint8_t> (key->pc + (key->mode == KeyMode::minor ? numPitchClasses : 0));
+}
+
+std::uint64_t bytesOf (std::string_view text)
+{
+    std::uint64_t bits = 0;
+
+    for (const auto byte : text)
+        bits |= std::uint64_t { 1 } << (static_cast<unsigned char> (byte) & 63);
+
+    return bits;
+}
+
+Key keyAtIndex (int index)
+{
+    return { index % numPitchClasses, index < numPitchClasses ? KeyMode::major : KeyMode::minor };
 }
 
 std::string foldCase (const juce::String& text)
@@ -87,9 +104,8 @@ void LibraryListIndex::mark (const std::vector<Vocal>& vocals, const Marks& mark
 
 LibraryListIndex::Entry LibraryListIndex::entryFor (const Vocal& vocal, const Marks& marks)
 {
-    Entry entry { .key = vocal.key,
-                  .keyBit = keyBitOf (vocal.key),
-                  .listedNumber = vocal.listedNumber(),
+    Entry entry { .listedNumber = vocal.listedNumber(),
+                  .keyIndex = keyIndexOf (vocal.key),
                   .mine = vocal.mine,
                   .isFavourite = marks.favourites.contains (vocal.id),
                   .isUsed = marks.used.contains (vocal.id) };
@@ -102,6 +118,8 @@ LibraryListIndex::Entry LibraryListIndex::entryFor (const Vocal& vocal, const Ma
         entry.codeStart = appendFolded (vocal.displayCode());
         entry.codeLength = static_cast<std::uint32_t> (texts.size() - entry.codeStart);
     }
+
+    entry.bytes = bytesOf (foldedName (entry)) | bytesOf (foldedCode (entry));
 
     return entry;
 }

@@ -13,8 +13,19 @@ namespace tavrel
 /** Upper-case UTF-8, in which a search that ignores case is a plain search for bytes. */
 std::string foldCase (const juce::String&);
 
-/** The bit of one of the 24 keys, or 0 for none, so that a set of keys is one mask. */
-std::uint32_t keyBitOf (const std::optional<Key>&);
+/** The 24 keys by number, the major keys first, so that a set of keys is one mask and a table holds one of each. */
+inline constexpr int numKeys = 2 * numPitchClasses;
+inline constexpr std::uint8_t noKeyIndex = numKeys;
+
+/** For a key out of range, which only the vocal itself can tell. */
+inline constexpr std::uint8_t oddKeyIndex = numKeys + 1;
+
+std::uint8_t keyIndexOf (const std::optional<Key>&);
+
+/** A bit for each byte of the text, by its low six bits. A text holds another only if it has all of the other's bits.
+ */
+std::uint64_t bytesOf (std::string_view);
+Key keyAtIndex (int);
 
 /** What the list reads of each vocal, packed in catalogue order. A search walks this one small array, which stays in
     the processor's cache, where thousands of vocals and their texts lie scattered over the heap. */
@@ -28,12 +39,11 @@ public:
         /** Empty unless the vocal is numbered. */
         std::uint32_t codeStart = 0, codeLength = 0;
 
-        std::optional<Key> key;
-
-        /** keyBitOf the key. */
-        std::uint32_t keyBit = 0;
+        /** bytesOf the folded name and code together. */
+        std::uint64_t bytes = 0;
 
         int listedNumber = 0;
+        std::uint8_t keyIndex = noKeyIndex;
         bool mine = false;
         bool isFavourite = false;
         bool isUsed = false;

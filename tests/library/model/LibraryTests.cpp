@@ -192,7 +192,7 @@ TEST (Library, TheListFollowsEveryChange)
     EXPECT_EQ (listOf (library), "");
 
     library.merge (parseJson (R"({"vocals": [{"id": "d", "name": "Dusk", "catalog_number": 7},
-                                             {"id": "n", "name": "Dusky", "catalog_number": 9}]})"));
+                                             {"id": "n", "name": "Dusky été", "catalog_number": 9}]})"));
     EXPECT_EQ (listOf (library), "n d");
 
     // Enough renames that the list's copies of the names are packed afresh on the way.
@@ -205,11 +205,12 @@ TEST (Library, TheListFollowsEveryChange)
     }
 
     const std::pair<const char*, const char*> searches[] = { { "dusk", "n d y" }, { "take 49", "y" }, { "take 48", "" },
-                                                             { "eb minor", "y" }, { "alto", "" },     { "0007", "d" } };
+                                                             { "eb minor", "y" }, { "alto", "" },     { "0007", "d" },
+                                                             { "été", "n" } };
 
     for (const auto& [search, expected] : searches)
     {
-        library.setSearch (search);
+        library.setSearch (juce::String::fromUTF8 (search));
         EXPECT_EQ (listOf (library), expected) << search;
     }
 
