@@ -21,11 +21,10 @@ inline constexpr std::uint8_t noKeyIndex = numKeys;
 inline constexpr std::uint8_t oddKeyIndex = numKeys + 1;
 
 std::uint8_t keyIndexOf (const std::optional<Key>&);
-
-/** A bit for each byte of the text, by its low six bits. A text holds another only if it has all of the other's bits.
- */
-std::uint64_t bytesOf (std::string_view);
 Key keyAtIndex (int);
+
+/** A bit for each byte, by its low six bits: a text holds another only if it has all of the other's bits. */
+std::uint64_t bytesOf (std::string_view);
 
 /** What the list reads of each vocal, packed in catalogue order. A search walks this one small array, which stays in
     the processor's cache, where thousands of vocals and their texts lie scattered over the heap. */
