@@ -61,47 +61,12 @@ void noteFree (const volatile void*) {}
 
 #else
 
-// Visible, so that the calls of the C++ library's operator new come here too.
-#define REPLACEMENT extern "C" __attribute__ ((visibility ("default")))
+#include "support/linux/ReplacedAllocator.h"
 
-extern "C"
+bool tavrel::test::allocationAsked (size_t size) noexcept
 {
-    void* __libc_malloc (size_t);
-    void* __libc_calloc (size_t, size_t);
-    void* __libc_realloc (void*, size_t);
-    void* __libc_memalign (size_t, size_t);
-}
-
-REPLACEMENT void* malloc (size_t size) noexcept
-{
-    tavrel::test::note (size);
-    return __libc_malloc (size);
-}
-
-REPLACEMENT void* calloc (size_t items, size_t size) noexcept
-{
-    size_t total = SIZE_MAX;
-    tavrel::test::note (__builtin_mul_overflow (items, size, &total) ? SIZE_MAX : total);
-    return __libc_calloc (items, size);
-}
-
-REPLACEMENT void* realloc (void* block, size_t size) noexcept
-{
-    tavrel::test::note (size);
-    return __libc_realloc (block, size);
-}
-
-REPLACEMENT void* aligned_alloc (size_t alignment, size_t size) noexcept
-{
-    tavrel::test::note (size);
-    return __libc_memalign (alignment, size);
-}
-
-REPLACEMENT int posix_memalign (void** block, size_t alignment, size_t size) noexcept
-{
-    tavrel::test::note (size);
-    *block = __libc_memalign (alignment, size);
-    return *block != nullptr ? 0 : ENOMEM;
+    note (size);
+    return true;
 }
 
 #endif

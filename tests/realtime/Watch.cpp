@@ -1,5 +1,7 @@
 #include "realtime/Watch.h"
 
+#include "support/linux/ReplacedAllocator.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -55,42 +57,9 @@ MemoryShortage::~MemoryShortage()
 
 using namespace tavrel::test;
 
-// Visible, so that the calls of the C++ library's operator new and delete come here too.
-#define REPLACEMENT extern "C" __attribute__ ((visibility ("default")))
-
-extern "C"
+bool tavrel::test::allocationAsked (size_t size) noexcept
 {
-    void* __libc_malloc (size_t);
-    void* __libc_calloc (size_t, size_t);
-    void* __libc_realloc (void*, size_t);
-    void* __libc_memalign (size_t, size_t);
-    void __libc_free (void*);
-}
-
-REPLACEMENT void* malloc (size_t size) noexcept
-{
-    return mayAllocate (size) ? __libc_malloc (size) : nullptr;
-}
-
-REPLACEMENT void* calloc (size_t items, size_t size) noexcept
-{
-    return mayAllocate (items * size) ? __libc_calloc (items, size) : nullptr;
-}
-
-REPLACEMENT void* realloc (void* block, size_t size) noexcept
-{
-    return mayAllocate (size) ? __libc_realloc (block, size) : nullptr;
-}
-
-REPLACEMENT void* aligned_alloc (size_t alignment, size_t size) noexcept
-{
-    return mayAllocate (size) ? __libc_memalign (alignment, size) : nullptr;
-}
-
-REPLACEMENT int posix_memalign (void** block, size_t alignment, size_t size) noexcept
-{
-    *block = aligned_alloc (alignment, size);
-    return *block != nullptr ? 0 : ENOMEM;
+    return mayAllocate (size);
 }
 
 REPLACEMENT void free (void* block) noexcept
