@@ -10,6 +10,9 @@ namespace
 constexpr size_t largestPacket = 1 << 20;
 constexpr int setupPacket = 2;
 constexpr juce::uint32 codebookSync = 0x564342;
+constexpr int pageHeaderBytes = 27;
+constexpr juce::uint8 setupHeaderType = 5;
+constexpr int setupHeaderBytes = 7; // the type, then "vorbis"
 
 /** The first logical stream's packet of this number, counting from 0. Empty when the pages end first. */
 juce::MemoryBlock packetOf (juce::InputStream& input, int number)
@@ -19,13 +22,13 @@ juce::MemoryBlock packetOf (juce::InputStream& input, int number)
 
     for (int packetNumber = 0;;)
     {
-        juce::uint8 header[27];
+        juce::uint8 header[pageHeaderBytes];
 
-        if (input.read (header, 27) != 27 || std::memcmp (header, "OggS", 4) != 0)
+        if (input.read (header, pageHeaderBytes) != pageHeaderBytes || std::memcmp (header, "OggS", 4) != 0)
             return {};
 
         juce::uint8 lacing[255];
-        const int numSegments = header[26];
+        const int numSegments = header[pageHeaderBytes - 1];
 
         if (input.read (lacing, numSegments) != numSegments)
             return {};
@@ -236,11 +239,12 @@ bool hasSoundCodebooks (juce::InputStream& input)
 {
     const auto setup = packetOf (input, setupPacket);
 
-    if (setup.getSize() < 7 || setup[0] != 5 || std::memcmp (setup.begin() + 1, "vorbis", 6) != 0)
+    if (setup.getSize() < setupHeaderBytes || static_cast<juce::uint8> (setup[0]) != setupHeaderType
+        || std::memcmp (setup.begin() + 1, "vorbis", 6) != 0)
         return false;
 
     Bits bits (setup);
-    bits.skip (7 * 8);
+    bits.skip (setupHeaderBytes * 8);
     const auto count = bits.read (8);
 
     if (! count)
