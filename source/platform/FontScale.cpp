@@ -55,9 +55,14 @@ private:
 float fontHeightScale ([[maybe_unused]] const void* fontFile, [[maybe_unused]] size_t size)
 {
 #if JUCE_WINDOWS
+    // Where the two pairs of heights lie in their tables.
+    constexpr size_t ascenderAt = 4, descenderAt = 6, winAscentAt = 74, winDescentAt = 76;
+
     const FontTables tables (fontFile, size);
-    const auto ascender = tables.read16 ("hhea", 4, true), descender = tables.read16 ("hhea", 6, true);
-    const auto winAscent = tables.read16 ("OS/2", 74, false), winDescent = tables.read16 ("OS/2", 76, false);
+    const auto ascender = tables.read16 ("hhea", ascenderAt, true);
+    const auto descender = tables.read16 ("hhea", descenderAt, true);
+    const auto winAscent = tables.read16 ("OS/2", winAscentAt, false);
+    const auto winDescent = tables.read16 ("OS/2", winDescentAt, false);
 
     if (! ascender || ! descender || ! winAscent || ! winDescent || *ascender - *descender <= 0
         || *winAscent + *winDescent <= 0)
