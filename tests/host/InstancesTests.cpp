@@ -6,6 +6,7 @@
 #include "support/Wait.h"
 
 #include <array>
+#include <chrono>
 #include <thread>
 
 namespace tavrel::test
@@ -32,14 +33,23 @@ void stallPreviews (const juce::String& vocalId)
 }
 
 /** WinINet under Wine ends a stalled request neither when it is cancelled nor when it times out, so there the
-    downloads that are in flight are let go just after the instances start to go. */
+    downloads that are in flight are let go from the moment the instances start to go until they have gone: a request
+    may reach its stall after the first release, and would then hold a pool thread past the module's unloading. */
 class ReleaseOnWine
 {
 public:
     ReleaseOnWine()
     {
 #if JUCE_WINDOWS
-        thread = std::jthread ([] { service::release(); });
+        thread = std::jthread (
+            [] (std::stop_token stop)
+            {
+                while (! stop.stop_requested())
+                {
+                    service::release();
+                    std::this_thread::sleep_for (std::chrono::milliseconds (20));
+                }
+            });
 #endif
     }
 
