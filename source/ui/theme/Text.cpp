@@ -8,15 +8,34 @@ namespace tavrel::ui
 juce::Font uiFont (float size, Weight weight, float tracking)
 {
     const auto& assets = *Assets::getInstance();
+    const auto height = size * assets.getHeightScale();
+
+#if JUCE_MAJOR_VERSION >= 8
+    // The legacy metrics give the heights that JUCE 7 gives, which every layout was drawn for.
+    return juce::FontOptions()
+        .withTypeface (assets.getTypeface (weight))
+        .withMetricsKind (juce::TypefaceMetricsKind::legacy)
+        .withHeight (height)
+        .withKerningFactor (tracking);
+#else
     juce::Font font (assets.getTypeface (weight));
-    font.setHeight (size * assets.getHeightScale());
+    font.setHeight (height);
     font.setExtraKerningFactor (tracking);
     return font;
+#endif
 }
 
 float textWidth (const juce::Font& font, const juce::String& text)
 {
-    return text.isEmpty() ? 0.0f : font.getStringWidthFloat (text);
+    if (text.isEmpty())
+        return 0.0f;
+
+#if JUCE_MAJOR_VERSION >= 8
+    // JUCE 8 kerns pairs of letters, so only a laid-out line knows its width.
+    return juce::GlyphArrangement::getStringWidth (font, text);
+#else
+    return font.getStringWidthFloat (text);
+#endif
 }
 
 void drawText (juce::Graphics& g, const juce::String& text, const juce::Font& font, juce::Colour colour,
