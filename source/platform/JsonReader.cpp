@@ -1,7 +1,9 @@
 #include "platform/Json.h"
 #include "platform/Values.h"
 
+#include <algorithm>
 #include <charconv>
+#include <tuple>
 
 namespace tavrel
 {
@@ -109,8 +111,48 @@ private:
         auto number = 0.0;
         const auto result = std::from_chars (start, end, number);
         position = result.ptr;
+
+        // One value out of a double's range costs that value, not the document: too large reads as null, its
+        // property then taking its default, and too near 0 as 0.
+        if (result.ec == std::errc::result_out_of_range)
+        {
+            value = isTooLarge ({ start, result.ptr }) ? juce::var() : juce::var (0.0);
+            return true;
+        }
+
         value = number;
         return result.ec == std::errc();
+    }
+
+    /** Of a number in JSON's form, from the place of its first significant digit and its exponent. */
+    static bool isTooLarge (std::string_view number)
+    {
+        const auto exponentStart = std::min (number.find_first_of ("eE"), number.size());
+        const auto mantissa = number.substr (0, exponentStart);
+        const auto point = std::min (mantissa.find ('.'), mantissa.size());
+        const auto firstDigit = mantissa.find_first_of ("123456789");
+
+        if (firstDigit == mantissa.npos)
+            return false;
+
+        auto power = firstDigit < point ? static_cast<long long> (point - firstDigit)
+                                        : -static_cast<long long> (firstDigit - point);
+
+        if (exponentStart < number.size())
+        {
+            auto exponent = number.substr (exponentStart + 1);
+            const auto isNegative = exponent.starts_with ('-');
+            exponent.remove_prefix (isNegative || exponent.starts_with ('+') ? 1 : 0);
+
+            // An exponent too long to read is beyond what the digits of any mantissa in memory could make up for.
+            constexpr long long longestMantissa = 1LL << 48;
+            auto magnitude = longestMantissa;
+            std::ignore = std::from_chars (exponent.data(), exponent.data() + exponent.size(), magnitude);
+            magnitude = std::min (magnitude, longestMantissa);
+            power += isNegative ? -magnitude : magnitude;
+        }
+
+        return power > 0;
     }
 
     bool readString (juce::var& value)

@@ -31,7 +31,7 @@ TEST (Json, MalformedOrDeepTextIsNotJson)
                                 "plain words",
                                 R"({"cut": [1, 2)",
                                 R"(["cut\)",
-                                "[1e99999999999]",
+                                "[1e]",
                                 repeated ("[", 200'000),
                                 repeated ("[", 200'000) + repeated ("]", 200'000),
                                 repeated ("[']',", 200'000),
@@ -52,6 +52,33 @@ TEST (Json, ReadsWhatJucesParserGetsWrong)
     EXPECT_EQ (values[2].toString(), R"(\ud83c"[)");
     EXPECT_EQ (toInt (values[3]), std::numeric_limits<int>::max());
     EXPECT_EQ (values[4].toString(), utf8 ("bad \ufffd byte"));
+}
+
+TEST (Json, ANumberOutOfADoublesRangeLosesOnlyItsOwnValue)
+{
+    const auto zeros = repeated ("0", 400);
+    const std::pair<std::string, std::optional<double>> cases[] {
+        { "1e400", std::nullopt },
+        { "-1E+400", std::nullopt },
+        { "1" + zeros + "e-50", std::nullopt },
+        { "0.5e99999999999999999999", std::nullopt },
+        { "1e-400", 0.0 },
+        { "-2e-324", 0.0 },
+        { "0." + zeros + "1e50", 0.0 },
+        { "1e-310", 1e-310 },
+        { "0." + zeros + "1e400", 1e-1 },
+    };
+
+    for (const auto& [number, expected] : cases)
+    {
+        const auto value = parseJson (R"({"bpm": )" + number + R"(, "name": "kept"})");
+        EXPECT_EQ (value["name"].toString(), "kept") << number;
+
+        if (expected)
+            EXPECT_TRUE (value["bpm"].isDouble() && static_cast<double> (value["bpm"]) == *expected) << number;
+        else
+            EXPECT_TRUE (value["bpm"].isVoid()) << number;
+    }
 }
 
 TEST (Json, AFileKeepsEmojiAndHasWindowsLineEnds)

@@ -59,6 +59,28 @@ TEST_F (ServiceState, AFailedSyncSaysWhyAndKeepsTheCatalogue)
     EXPECT_EQ (requestsTo (paths::catalog + juce::String ("?since=1%2B2%3A3")), 1u);
 }
 
+TEST_F (ServiceState, ANumberOutOfRangeInASyncLosesOnlyItsValue)
+{
+    service.addFault (paths::catalog,
+                      { .status = 200,
+                        .body = R"({"catalog_version": "v2", "vocals": [{"id": "a-minor", "name": "kept", "bpm": 1e400,
+                                    "duration": 1e-400, "is_loop": true}]})",
+                        .times = 1 });
+    app().syncCatalog();
+    ASSERT_TRUE (plugin->waitForSync());
+
+    EXPECT_EQ (app().getCatalogStatus(), "");
+    EXPECT_EQ (app().getLibrary().getCatalogVersion(), "v2");
+    EXPECT_EQ (app().getLibrary().getVocals().size(), 3u);
+
+    const auto* vocal = app().getLibrary().find ("a-minor");
+    ASSERT_NE (vocal, nullptr);
+    EXPECT_EQ (vocal->name, "kept");
+    EXPECT_EQ (vocal->bpm, 0.0);
+    EXPECT_EQ (vocal->duration, 0.0);
+    EXPECT_TRUE (vocal->isLoop);
+}
+
 TEST_F (ServiceState, UpdateRequiredAndLifted)
 {
     service.setOwned ("c-major", true);
