@@ -18,7 +18,24 @@ bool writeJsonFile (const juce::File& file, const juce::var& value)
 
 juce::String toJsonLine (const juce::var& value)
 {
-    return juce::JSON::toString (value, true);
+    const auto written = juce::JSON::toString (value, true);
+
+    // JUCE 7 writes U+0007 as \a, which strict readers refuse. Every backslash that it writes begins an escape.
+    if (! written.contains ("\\a"))
+        return written;
+
+    const std::string_view from (written.toRawUTF8());
+    std::string text;
+
+    for (size_t index = 0; index < from.size(); ++index)
+    {
+        text += from[index];
+
+        if (from[index] == '\\' && ++index < from.size())
+            text += from[index] == 'a' ? std::string_view ("u0007") : from.substr (index, 1);
+    }
+
+    return text;
 }
 
 juce::var jsonObject (std::initializer_list<juce::NamedValueSet::NamedValue> properties)

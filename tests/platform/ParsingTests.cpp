@@ -81,6 +81,20 @@ TEST (Json, ANumberOutOfADoublesRangeLosesOnlyItsOwnValue)
     }
 }
 
+TEST (Json, TheBellIsWrittenAsStrictJsonAndStillRead)
+{
+    const auto value = jsonObject ({ { "bell\a", "ding\a\\a" } });
+
+    EXPECT_EQ (toJsonLine (value), R"({"bell\u0007": "ding\u0007\\a"})");
+    EXPECT_EQ (toJsonText (value), "{\r\n  "
+                                   R"("bell\u0007": "ding\u0007\\a")"
+                                   "\r\n}");
+
+    const auto read = parseJson (R"(["\a", "\u0007"])");
+    EXPECT_EQ (read[0].toString(), "\a");
+    EXPECT_EQ (read[1].toString(), "\a");
+}
+
 TEST (Json, AFileKeepsEmojiAndHasWindowsLineEnds)
 {
     const auto file = scratch ("names.json");
