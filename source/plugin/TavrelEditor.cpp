@@ -31,8 +31,8 @@ void takeKeyboardFromFrame (juce::Component& content)
 TavrelEditor::TavrelEditor (TavrelProcessor& owner)
     : AudioProcessorEditor (owner), app (owner.getApp()), mainView (app, owner.getAccount())
 {
-    // Read first: from here on, any change of size is saved over it.
-    const auto scale = clampScale (StartupHooks::scale().value_or (app.getState().uiScale));
+    // Read first: from here on, a change of size that the user makes is saved over it.
+    const auto wanted = clampScale (StartupHooks::scale().value_or (app.getState().uiScale));
 
     addAndMakeVisible (mainView);
     addAndMakeVisible (grip);
@@ -41,7 +41,14 @@ TavrelEditor::TavrelEditor (TavrelProcessor& owner)
 
     setConstrainer (&constrainer);
     setResizable (true, false);
-    setBounds (withScale (getBounds(), scale));
+
+    // A project saved on a larger display opens as large as this one allows, and opens large again on the larger one.
+    const auto opening = withScale (getBounds(), clampScale (wanted, fittingScaleLimit()));
+
+    if (opening.getWidth() < withScale ({}, wanted).getWidth())
+        fittedWidth = opening.getWidth();
+
+    setBounds (opening);
 
     if (const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
         mainView.prepareBackground ((float) display->scale * scaleForWidth (getWidth()));
@@ -78,7 +85,12 @@ void TavrelEditor::resized()
 {
     const auto scale = scaleForWidth (getWidth());
 
-    app.setUiScale (scale);
+    if (fittedWidth != getWidth())
+    {
+        fittedWidth.reset();
+        app.setUiScale (scale);
+    }
+
     mainView.setTransform (juce::AffineTransform::scale (scale));
     grip.setBounds (getLocalBounds().removeFromBottom (gripSize).removeFromRight (gripSize));
 }
@@ -93,12 +105,31 @@ void TavrelEditor::filesDropped (const juce::StringArray& paths, int x, int y)
     mainView.filesDropped (paths, x, y);
 }
 
+juce::Rectangle<int> TavrelEditor::screenBounds() const
+{
+    // Before it is shown, the window stands at the origin, which is on the main display.
+    return getScreenBounds().isEmpty() ? juce::Rectangle (10, 10) : getScreenBounds();
+}
+
 float TavrelEditor::displayScaleLimit() const
 {
-    const auto window = getScreenBounds().isEmpty() ? juce::Rectangle (10, 10) : getScreenBounds();
+    const auto window = screenBounds();
     const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (window);
 
     return display != nullptr ? scaleLimit (window.getPosition(), display->userArea) : ProjectState::maxUiScale;
+}
+
+float TavrelEditor::fittingScaleLimit() const
+{
+    const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (screenBounds());
+
+    return display != nullptr ? scaleLimit (display->userArea.getPosition(), display->userArea)
+                              : ProjectState::maxUiScale;
+}
+
+bool TavrelEditor::fitsItsDisplay() const
+{
+    return getWidth() <= withScale ({}, fittingScaleLimit()).getWidth();
 }
 
 void TavrelEditor::applyScale (float scale)
@@ -119,8 +150,9 @@ void TavrelEditor::Constrainer::checkBounds (juce::Rectangle<int>& bounds, const
                                              const juce::Rectangle<int>& limits, bool top, bool left, bool bottom,
                                              bool right)
 {
-    // A window that is only moved is checked too, and would shrink on its way to the display's edge.
-    if (bounds.withZeroOrigin() == editor.getLocalBounds())
+    // A window that is only moved is checked too, and would shrink on its way to the display's edge. One that is too
+    // large for its display wherever it stands, as on a smaller display than it was made for, is brought within it.
+    if (bounds.withZeroOrigin() == editor.getLocalBounds() && editor.fitsItsDisplay())
         return;
 
     ComponentBoundsConstrainer::checkBounds (bounds, previous, limits, top, left, bottom, right);

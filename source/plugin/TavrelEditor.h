@@ -53,14 +53,24 @@ private:
         juce::Rectangle<int> startBounds;
     };
 
+    juce::Rectangle<int> screenBounds() const;
+
     /** The largest scale at which the window, from where it is, still fits its display. */
     float displayScaleLimit() const;
+
+    /** The largest scale at which the window fits its display when it stands at the display's corner. */
+    float fittingScaleLimit() const;
+    bool fitsItsDisplay() const;
+
     void applyScale (float);
 
     App& app;
     ui::MainView mainView;
     Constrainer constrainer { *this };
     Grip grip { *this };
+
+    /** Set while the window keeps the smaller size that it opened at to fit its display: the project keeps its own. */
+    std::optional<int> fittedWidth;
 
     const double constructedMs = juce::Time::getMillisecondCounterHiRes();
     bool firstFrameReported = false;

@@ -79,6 +79,50 @@ TEST_F (Editor, GrowsOnlyAsFarAsItsDisplayAndDoesNotShrinkWhenMoved)
     EXPECT_FLOAT_EQ (scaleLimit ({ -500, -500 }, { 100, 100, 1408, 2000 }), 1.25f) << "A corner outside the work area";
 }
 
+/** Makes the display smaller in the window's units, as a desktop scale does, for as long as it lives. */
+class SmallerDisplay
+{
+public:
+    explicit SmallerDisplay (int width)
+    {
+        const auto area = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+        juce::Desktop::getInstance().setGlobalScaleFactor ((float) area.getWidth() / (float) width);
+    }
+
+    ~SmallerDisplay() { juce::Desktop::getInstance().setGlobalScaleFactor (1.0f); }
+
+    JUCE_DECLARE_NON_COPYABLE (SmallerDisplay)
+};
+
+TEST_F (Editor, OpensWithinASmallerDisplayAndKeepsTheSavedScaleUntilResized)
+{
+    sizeAfterHostAsksFor (1792, 960);
+    closeEditor();
+
+    {
+        const SmallerDisplay laptop (1366);
+        openEditor();
+        EXPECT_EQ (size(), "1358x728");
+
+        editor().getTopLevelComponent()->setTopLeftPosition (300, 20);
+        EXPECT_EQ (sizeAfterHostAsksFor (1358, 728), "1358x728") << "Moved, it keeps the size that fits";
+        EXPECT_EQ (app().getState().uiScale, 1.6f);
+        closeEditor();
+    }
+
+    openEditor();
+    EXPECT_EQ (size(), "1792x960");
+
+    {
+        const SmallerDisplay laptop (1366);
+        EXPECT_EQ (sizeAfterHostAsksFor (1792, 960), "1358x728") << "An open window whose display became smaller";
+
+        EXPECT_EQ (sizeAfterHostAsksFor (1120, 600), "1120x600");
+        EXPECT_EQ (app().getState().uiScale, 1.0f) << "A resize is saved";
+        closeEditor();
+    }
+}
+
 TEST_F (Editor, OneDroppedRecordingIsSelectedAndPlayed)
 {
     dropAndAwaitReport ({ recording ("Hook.WAV") });
