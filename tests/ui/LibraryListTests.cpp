@@ -2,7 +2,9 @@
 #include "support/Sandbox.h"
 #include "support/Wait.h"
 #include "support/linux/Editor.h"
+#include "ui/views/LibraryPanel.h"
 #include "ui/views/library/VocalList.h"
+#include "ui/widgets/Segmented.h"
 
 #include <gmock/gmock.h>
 
@@ -242,6 +244,32 @@ TEST_F (LibraryList, OnTheUsedTabTheEndOfARowPutsItBack)
     EXPECT_FALSE (app().isUsed ("a-minor"));
     ASSERT_TRUE (list().getEmptyMessage());
     EXPECT_EQ (list().getEmptyMessage()->title, "Nothing marked used");
+}
+
+TEST_F (LibraryList, AFilterThatLeavesNothingKeepsTheCountBeforeShowAll)
+{
+    auto& source = get<Segmented> ("Show Tavrel's vocals, your own recordings, or both");
+    window().click ({ source, source.getSegmentBounds (2).getCentre() });
+    ASSERT_TRUE (waitUntil ([this] { return isShown ("Turn the filters off and show everything in this tab"); }));
+    ASSERT_TRUE (list().getEmptyMessage());
+
+    // Only the status line is drawn on the panel itself between its left edge and the button.
+    auto& panel = get<LibraryPanel>();
+    const auto& showAll = get ("Turn the filters off and show everything in this tab");
+    const auto strip = panel.createComponentSnapshot (showAll.getBounds().withLeft (0).withRight (showAll.getX()));
+
+    const juce::Image::BitmapData pixels (strip, juce::Image::BitmapData::readOnly);
+    auto inkedColumns = 0;
+
+    for (int x = 0; x < strip.getWidth(); ++x)
+    {
+        auto inked = false;
+        for (int y = 0; y < strip.getHeight(); ++y)
+            inked = inked || pixels.getPixelColour (x, y).getAlpha() > 128;
+        inkedColumns += inked ? 1 : 0;
+    }
+
+    EXPECT_GT (inkedColumns, 40) << "No count before Show all";
 }
 } // namespace
 } // namespace tavrel::test

@@ -177,12 +177,15 @@ void LibraryPanel::rebuildRows()
 void LibraryPanel::showStatus (const ListFacts& facts)
 {
     const auto text = statusText (facts);
-    const auto line = facts.shown > 0 ? text : juce::String();
+    const auto offersShowAll = facts.filtersHideSome() && ! facts.importing;
+
+    // "Show all" follows the count, so the count stays also when the filters leave nothing to show.
+    const auto line = facts.shown > 0 || offersShowAll ? text : juce::String();
 
     if (std::exchange (statusLine, line) != line)
         repaint (statusBounds());
 
-    showAll.setVisible (facts.filtersHideSome() && ! facts.importing);
+    showAll.setVisible (offersShowAll);
     showAll.setBounds (statusBounds().getX() + juce::roundToInt (textWidth (statusFont(), text)) + 10, textButtonTop,
                        showAll.preferredWidth(), textButtonHeight);
 }
