@@ -131,7 +131,13 @@ TEST (Tooltip, StaysWithinTheScreen)
     const Bounds screen (100, 100, 800, 600);
 
     EXPECT_TRUE (look.getTooltipBounds ({}, { 200, 200 }, screen) == Bounds (196, 210, 38, 44));
-    EXPECT_TRUE (look.getTooltipBounds (longTip, { 890, 690 }, screen) == Bounds (564, 644, 336, 44));
+
+    const auto nearTheBottom = look.getTooltipBounds (longTip, { 890, 690 }, screen);
+    EXPECT_EQ (nearTheBottom.getX(), 564);
+    EXPECT_EQ (nearTheBottom.getWidth(), 336);
+    EXPECT_EQ (nearTheBottom.getBottom(), 688) << "Above the mouse, however many lines it has";
+    EXPECT_GT (nearTheBottom.getHeight(), 44 * 3);
+
     EXPECT_TRUE (look.getTooltipBounds (longTip, { 20, 20 }, { 200, 30 }) == Bounds (200, 30));
 }
 } // namespace tavrel::test

@@ -6,6 +6,8 @@
 #include "ui/theme/Surfaces.h"
 #include "ui/theme/Text.h"
 
+#include <optional>
+
 namespace tavrel::ui
 {
 namespace
@@ -16,11 +18,31 @@ constexpr int height = 44;
 constexpr int widestCard = 320;
 constexpr int shadowMargin = 8;
 constexpr int textPadding = 11;
+constexpr int widestText = widestCard - 2 * textPadding;
+constexpr int gapToMouseAbove = 2;
 constexpr float cornerRadius = 9.0f;
+constexpr float narrowestSqueeze = 0.9f;
+constexpr float lineGap = 2.0f;
 
 juce::Font font()
 {
     return uiFont (12.5f, Weight::medium);
+}
+
+/** Nothing for a tip that fits on one line, squeezed a little if need be, as JUCE's fitted text squeezes it. A
+    longer one is wrapped by words in the widest card, which then grows to fit its lines. */
+std::optional<juce::TextLayout> wrappedLines (const juce::String& text)
+{
+    if (textWidth (font(), text.trim()) * narrowestSqueeze < (float) widestText)
+        return std::nullopt;
+
+    return layOutParagraph (text, font(), palette::body, (float) widestText, lineGap);
+}
+
+int heightFor (const std::optional<juce::TextLayout>& lines)
+{
+    // The lines keep the margins that a single line has above and below it.
+    return lines ? height + (int) std::ceil (lines->getHeight() - font().getHeight()) : height;
 }
 } // namespace tip
 } // namespace
@@ -58,12 +80,14 @@ void TavrelLookAndFeel::drawCornerResizer (juce::Graphics& g, int width, int hei
 juce::Rectangle<int> TavrelLookAndFeel::getTooltipBounds (const juce::String& text, juce::Point<int> mouse,
                                                           juce::Rectangle<int> parentArea)
 {
+    const auto lines = tip::wrappedLines (text);
     const auto cardWidth =
         std::min (juce::roundToInt (textWidth (tip::font(), text)) + 2 * tip::textPadding, tip::widestCard);
-    juce::Rectangle<int> bounds (mouse.x - 4, mouse.y + 10, cardWidth + 2 * tip::shadowMargin, tip::height);
+    const auto height = tip::heightFor (lines);
+    juce::Rectangle<int> bounds (mouse.x - 4, mouse.y + 10, cardWidth + 2 * tip::shadowMargin, height);
 
     if (bounds.getBottom() > parentArea.getBottom())
-        bounds.setY (mouse.y - 46);
+        bounds.setY (mouse.y - height - tip::gapToMouseAbove);
 
     return bounds.constrainedWithin (parentArea);
 }
@@ -77,9 +101,17 @@ void TavrelLookAndFeel::drawTooltip (juce::Graphics& g, const juce::String& text
     fillRounded (g, card.toFloat(), tip::cornerRadius, palette::white);
     outlineInside (g, card.toFloat(), tip::cornerRadius, 1.0f, withAlphaByte (palette::blueGrey, 0x14));
 
+    const auto textArea = card.reduced (tip::textPadding, 0);
+
+    if (const auto lines = tip::wrappedLines (text))
+    {
+        lines->draw (g, textArea.toFloat().withSizeKeepingCentre ((float) textArea.getWidth(), lines->getHeight()));
+        return;
+    }
+
     g.setColour (palette::body);
     g.setFont (tip::font());
-    g.drawFittedText (text, card.reduced (tip::textPadding, 0), juce::Justification::centred, 1, 0.9f);
+    g.drawFittedText (text, textArea, juce::Justification::centred, 1, tip::narrowestSqueeze);
 }
 
 void showMenu (juce::PopupMenu menu, const juce::PopupMenu::Options& options, std::function<void (int)> onResult)

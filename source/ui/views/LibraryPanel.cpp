@@ -90,7 +90,7 @@ void LibraryPanel::setUpSearch()
     styleTextEditor (search, uiFont (13.0f, Weight::medium), palette::ink);
     search.setIndents (searchIndent, 0);
     search.setTitle ("Search vocals");
-    search.setTooltip ("Search by number, key or name (Cmd F)");
+    search.setTooltip ("Search by number, key or name (Ctrl F)");
 
     // The search outlives the window, and must not go on filtering unseen when the window is opened again.
     search.setText (app.getLibrary().getSearch(), false);

@@ -87,7 +87,7 @@ juce::String rowTooltip (const RowLook& row, RowPart part)
         { row.dimmed, "Not on this computer yet. It plays when you're back online" },
         { part == RowPart::notUsed, "Put it back in your list" },
         { part == RowPart::play, "Play or stop" },
-        { row.mine, "Your own recording, always free. Cmd-click to pick several, then right-click to set their key" },
+        { row.mine, "Your own recording, always free. Ctrl-click to pick several, then right-click to set their key" },
     };
 
     for (const auto& rule : rules)
