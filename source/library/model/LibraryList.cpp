@@ -120,11 +120,11 @@ std::vector<Library::Section> Library::sections (ListTab tab) const
         const auto rank = [&] (const Row& row)
         {
             const auto& entry = entries[static_cast<size_t> (row.vocal - vocals.data())];
-            return std::tuple (-entry.listedNumber, row.fit.kind, std::abs (row.fit.shift));
+            return std::tuple (-entry.listedNumber, row.fit.kind, std::abs (row.fit.shift),
+                               listIndex.foldedName (entry));
         };
 
-        const auto order = rank (a) <=> rank (b);
-        return order != 0 ? order < 0 : a.vocal->name.compareIgnoreCase (b.vocal->name) < 0;
+        return rank (a) < rank (b);
     };
 
     std::vector<Section> result;

@@ -1,34 +1,9 @@
 #include "library/model/LibraryListIndex.h"
 
-#include <algorithm>
-#include <iterator>
 #include <limits>
 
 namespace tavrel
 {
-namespace
-{
-bool isAscii (char byte)
-{
-    return static_cast<unsigned char> (byte) < 0x80;
-}
-
-char foldAscii (char byte)
-{
-    return byte >= 'a' && byte <= 'z' ? static_cast<char> (byte - 'a' + 'A') : byte;
-}
-
-void appendFoldedCase (std::string& folded, const juce::String& text)
-{
-    const std::string_view bytes (text.toRawUTF8());
-
-    if (std::ranges::all_of (bytes, isAscii))
-        std::ranges::transform (bytes, std::back_inserter (folded), foldAscii);
-    else
-        folded += text.toUpperCase().toRawUTF8();
-}
-} // namespace
-
 std::uint8_t keyIndexOf (const std::optional<Key>& key)
 {
     if (! key)
@@ -53,13 +28,6 @@ std::uint64_t bytesOf (std::string_view text)
 Key keyAtIndex (int index)
 {
     return { index % numPitchClasses, index < numPitchClasses ? KeyMode::major : KeyMode::minor };
-}
-
-std::string foldCase (const juce::String& text)
-{
-    std::string folded;
-    appendFoldedCase (folded, text);
-    return folded;
 }
 
 void LibraryListIndex::rebuild (const std::vector<Vocal>& vocals, const Marks& marks)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/model/CaseFold.h"
 #include "library/model/Marks.h"
 #include "library/model/Vocal.h"
 
@@ -10,9 +11,6 @@
 
 namespace tavrel
 {
-/** Upper-case UTF-8, in which a search that ignores case is a plain search for bytes. */
-std::string foldCase (const juce::String&);
-
 /** The 24 keys by number, the major keys first, so that a set of keys is one mask and a table holds one of each. */
 inline constexpr int numKeys = 2 * numPitchClasses;
 inline constexpr std::uint8_t noKeyIndex = numKeys;

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <clocale>
+
 namespace tavrel::test
 {
 namespace
@@ -21,6 +23,20 @@ Library smallLibrary()
         {"id": "z", "name": "Bass", "source": "mine", "key": {"pc": 9}}]})"));
     return library;
 }
+
+/** The locale of the whole process, as a host may set it, for as long as this lives. */
+class ScopedLocale
+{
+public:
+    explicit ScopedLocale (const char* name) : isSet (std::setlocale (LC_ALL, name) != nullptr) {}
+    ~ScopedLocale() { std::setlocale (LC_ALL, previous.c_str()); }
+
+private:
+    const std::string previous = std::setlocale (LC_ALL, nullptr);
+
+public:
+    const bool isSet;
+};
 
 /** Such as "Fits C major: c a | Other keys: g". */
 juce::String listOf (const Library& library, ListTab tab = ListTab::all)
@@ -183,6 +199,47 @@ TEST (Library, SearchesNumbersNamesCodesAndKeys)
         library.setSearch (search);
         EXPECT_EQ (listOf (library), expected) << search;
     }
+}
+
+TEST (Library, SearchAndOrderIgnoreCaseAlikeUnderEveryLocale)
+{
+    const std::pair<const char*, const char*> searches[] = {
+        { "", "t u i I c a b s y" },
+        { "istanbul", "i I" },
+        { "ISTANBUL NIGHTS É", "i I" },
+        { "ıstanbul nights é", "i I" },
+        { "çiçek", "c" },
+        { "ÇIÇEK", "c" },
+        { "Ia", "t" },
+        { "É", "i I a b" },
+        { "σοφία", "s" },
+        { "ёлка", "y" },
+    };
+    auto localesSet = 0;
+
+    // A host may set any of these, and the last two are there only where they are installed.
+    for (const auto* name : { "C", "C.UTF-8", "tr_TR.UTF-8", "de_DE.UTF-8" })
+    {
+        const ScopedLocale locale (name);
+
+        if (! locale.isSet)
+            continue;
+
+        ++localesSet;
+        Library library;
+        library.load (parseJson (R"({"vocals": [{"id": "i", "name": "istanbul nights é"},
+            {"id": "I", "name": "ISTANBUL NIGHTS É"}, {"id": "c", "name": "ÇİÇEK"}, {"id": "s", "name": "ΣΟΦΊΑ"},
+            {"id": "y", "name": "Ёлка"}, {"id": "a", "name": "éa"}, {"id": "b", "name": "Éb"},
+            {"id": "t", "name": "ia"}, {"id": "u", "name": "Ib"}]})"));
+
+        for (const auto& [search, expected] : searches)
+        {
+            library.setSearch (juce::String::fromUTF8 (search));
+            EXPECT_EQ (listOf (library), expected) << name << ": " << search;
+        }
+    }
+
+    EXPECT_GE (localesSet, 1);
 }
 
 TEST (Library, TheListFollowsEveryChange)
