@@ -124,6 +124,10 @@ void App::timerCallback()
 
 void App::accountChanged()
 {
+    // Credits that came by any road, a purchase on another computer too, end every refusal for the lack of them.
+    if (account != nullptr && account->isProfileKnown() && account->getProfile().balance >= 1)
+        std::erase_if (fullFiles.errors, [] (const auto& error) { return error.second == statusWord::noCredits; });
+
     if (const auto* vocal = getSelected(); vocal != nullptr && ! vocal->mine)
     {
         if (const auto best = bestFile (*vocal); best.existsAsFile() && best != rendering.source)

@@ -38,6 +38,23 @@ TEST_F (Downloads, AFailedClaimLeavesItsWord)
     }
 }
 
+TEST_F (Downloads, CreditsThatArriveByAnyRoadEndTheWordThatThereAreNone)
+{
+    ASSERT_TRUE (plugin->signIn (service));
+    app().keep ("a-minor");
+    app().keep ("c-major");
+    ASSERT_EQ (app().errorFor ("a-minor"), "no_credits");
+
+    // Bought on another computer, and seen by a refresh of the account.
+    service.buyCredits (40);
+    account().refreshMe();
+    ASSERT_TRUE (waitUntil ([&] { return account().getProfile().balance == 40; }));
+
+    EXPECT_EQ (app().errorFor ("a-minor"), "");
+    EXPECT_EQ (app().errorFor ("c-major"), "");
+    EXPECT_EQ (app().vocalState ("a-minor"), VocalState::previewOnly);
+}
+
 TEST_F (Downloads, ADownloadThatWasCutShortIsRepeatedForFree)
 {
     service.buyCredits (2);
