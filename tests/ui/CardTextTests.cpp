@@ -87,9 +87,9 @@ TEST (CardTexts, TheSaveFolderShowsItsLastThreeFoldersAfterTheHomeFolder)
 
 TEST (CardTexts, TheAddedCardCountsTheRecordingsAndTheirKeys)
 {
-    const auto report = [] (std::vector<std::optional<Key>> keys)
+    const auto report = [] (std::vector<std::optional<Key>> keys, int tooLong = 0, int wrongType = 0)
     {
-        ImportReport made;
+        ImportReport made { .tooLong = tooLong, .wrongType = wrongType };
         for (const auto& key : keys)
             made.added.push_back ({ .id = "mine-" + juce::String (made.added.size()), .name = "Take", .key = key });
         return made;
@@ -97,15 +97,21 @@ TEST (CardTexts, TheAddedCardCountsTheRecordingsAndTheirKeys)
 
     const auto minor = parseKey ("Am");
 
-    EXPECT_EQ (addedTitle (report ({})), "Nothing added");
-    EXPECT_EQ (addedSubtitle (report ({})).size(), 1);
-    EXPECT_EQ (addedTitle (report ({ minor })), "Added 1 recording");
-    EXPECT_EQ (addedSubtitle (report ({ minor }))[1], "Each has a key. Change any below.");
-    EXPECT_EQ (addedTitle (report ({ minor, std::nullopt, std::nullopt })), "Added 3 recordings");
-    EXPECT_EQ (addedSubtitle (report ({ minor, std::nullopt, std::nullopt }))[1],
-               "1 with a key found. Set the rest below, or leave them.");
-    EXPECT_EQ (addedSubtitle (report ({ std::nullopt, std::nullopt }))[1],
-               "No keys found. Set them below, or leave them.");
+    const std::tuple<ImportReport, const char*, const char*> cases[] = {
+        { report ({}), "Nothing added", "There was no audio in what you added." },
+        { report ({}, 1), "Nothing added", "Skipped 1 longer than 30 seconds." },
+        { report ({ minor }), "Added 1 recording", "Each has a key. Change any below." },
+        { report ({ minor, std::nullopt, std::nullopt }, 0, 2), "Added 3 recordings",
+          "Skipped 2 that aren't WAV, AIFF, MP3 or FLAC.|1 with a key found. Set the rest below, or leave them." },
+        { report ({ std::nullopt, std::nullopt }), "Added 2 recordings",
+          "No keys found. Set them below, or leave them." },
+    };
+
+    for (const auto& [made, title, subtitle] : cases)
+    {
+        EXPECT_EQ (addedTitle (made), title);
+        EXPECT_EQ (addedSubtitle (made).joinIntoString ("|"), subtitle);
+    }
 }
 } // namespace
 } // namespace tavrel::test

@@ -5,6 +5,7 @@
 #include "support/Wait.h"
 #include "support/linux/Editor.h"
 #include "ui/MainView.h"
+#include "ui/theme/Text.h"
 
 #include <gmock/gmock.h>
 
@@ -150,6 +151,48 @@ TEST_F (Editor, ADropNeedsSomeAudioAndReportsTheRest)
 
     plugin->process();
     EXPECT_FALSE (app().getEngine().isStagePlaying());
+}
+
+TEST_F (Editor, TheAddedCardGivesTheReasonsUnderItsTitleInFull)
+{
+    const auto notes = scratch ("notes.txt");
+    const auto broken = scratch ("broken.flac");
+    ASSERT_TRUE (writeWholeFile (notes, "words") && writeWholeFile (broken, "words"));
+    const auto tooLong = writeVowel (scratch ("Long.wav"), { .seconds = 31.0, .sampleRate = 8000.0 });
+
+    const auto subtitleFits = [this]
+    {
+        const auto column = (float) card().getWidth() - 2.0f * Sheets::Panel::margin;
+        return std::ranges::all_of (card().getSubtitle(), [column] (const auto& line)
+                                    { return textWidth (uiFont (14.0f, Weight::medium), line) <= column; });
+    };
+
+    dropAndAwaitReport ({ tooLong, broken, notes });
+    EXPECT_EQ (card().getSubtitle().joinIntoString ("|"),
+               "Skipped 1 longer than 30 seconds, 1 that couldn't be read and 1 that isn't WAV, AIFF, MP3 or FLAC.");
+    EXPECT_TRUE (subtitleFits());
+
+    // A folder of more files than one import takes gives a fourth reason, which needs a second line.
+    const auto many = scratch ("Many");
+    for (int index = 0; index < 501; ++index)
+        ASSERT_TRUE (writeWholeFile (many.getChildFile ("Take " + juce::String (index) + ".wav"), "words"));
+
+    app().importInBackground ({ tooLong, many, notes });
+    ASSERT_TRUE (waitUntil ([this] { return ! app().isImporting() && app().getLastImport().overLimit > 0; }));
+    EXPECT_EQ (card().getSubtitle().size(), 2);
+    EXPECT_EQ (card().getSubtitle().joinIntoString (" "), "Skipped 1 longer than 30 seconds, 499 that couldn't be "
+                                                          "read, 1 that isn't WAV, AIFF, MP3 or FLAC and 2 over the "
+                                                          "500 at a time.");
+    EXPECT_TRUE (subtitleFits());
+
+    dropAndAwaitReport ({ recording ("One.wav") });
+    EXPECT_EQ (card().getSubtitle().joinIntoString ("|"), "No keys found. Set them below, or leave them.");
+
+    const auto empty = scratch ("Empty");
+    ASSERT_TRUE (empty.createDirectory());
+    app().importInBackground ({ empty });
+    ASSERT_TRUE (waitUntil ([this] { return ! app().isImporting() && card().getTitleText() == "Nothing added"; }));
+    EXPECT_EQ (card().getSubtitle().joinIntoString ("|"), "There was no audio in what you added.");
 }
 
 TEST_F (Editor, ATooltipStaysInsideTheWindowAndScalesWithIt)

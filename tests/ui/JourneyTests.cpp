@@ -184,7 +184,7 @@ TEST_F (Journey, OwnRecordingsAndSettingsAreAsTheUserLeftThemAfterARestart)
         list(), { recording ("Hook Am.wav", 220.0), recording ("Verse.wav", 247.0), recording ("Adlib.wav", 330.0) }));
     ASSERT_TRUE (waitUntil ([this] { return currentSheet() == SheetName::added; }));
     EXPECT_EQ (card().getTitleText(), "Added 3 recordings");
-    EXPECT_EQ (card().getSubtitle()[1], "1 with a key found. Set the rest below, or leave them.");
+    EXPECT_EQ (card().getSubtitle().joinIntoString ("|"), "1 with a key found. Set the rest below, or leave them.");
 
     // In the order of the report, which is the order of the files.
     auto& added = test::get<AddedPanel::List> (card());

@@ -20,13 +20,16 @@ constexpr int maxVisibleRows = 6;
 constexpr int wellPadding = 4;
 constexpr int keyButtonWidth = 140;
 constexpr int keyButtonBase = 2;
+constexpr int maxLinesPerSubtitleLine = 2;
 } // namespace
 
 AddedPanel::AddedPanel (Sheets& host, App& appToShow, Account& accountToShow)
     : Panel (host, appToShow, accountToShow), report (app.getLastImport())
 {
     title = addedTitle (report);
-    subtitle = addedSubtitle (report);
+
+    for (const auto& line : addedSubtitle (report))
+        subtitle.addArray (subtitleLines (line, maxLinesPerSubtitleLine));
 
     listViewport.setViewedComponent (&addedList, false);
     listViewport.setScrollBarsShown (true, false);

@@ -130,7 +130,15 @@ juce::String addedTitle (const ImportReport& report)
 
 juce::StringArray addedSubtitle (const ImportReport& report)
 {
-    juce::StringArray lines (report.summary());
+    // The title already says what was added: the summary's first sentence would only repeat it.
+    const auto reasons = report.summary().fromFirstOccurrenceOf (". ", false, false);
+    juce::StringArray lines;
+
+    if (reasons.isNotEmpty())
+        lines.add (reasons);
+    else if (report.added.empty())
+        lines.add ("There was no audio in what you added.");
+
     const auto withKey = std::ranges::count_if (report.added, [] (const auto& entry) { return entry.key.has_value(); });
 
     if (! report.added.empty())

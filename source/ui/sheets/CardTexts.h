@@ -30,6 +30,8 @@ juce::String folderText (const juce::String& path, const juce::String& homePath,
                          juce::juce_wchar separator = juce::File::getSeparatorChar());
 
 juce::String addedTitle (const ImportReport&);
+/** What was skipped and why, or that nothing was found, then how many of the added have a key. A line may need
+    wrapping. */
 juce::StringArray addedSubtitle (const ImportReport&);
 
 /** The entry as the catalogue has it now, or as it was imported when the recording is null. */

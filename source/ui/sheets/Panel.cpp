@@ -19,6 +19,11 @@ constexpr int subtitleLineHeight = 20;
 constexpr int gapBelowSubtitle = 18;
 
 const juce::Colour bodyShade { 0xfff6f8fc };
+
+juce::Font subtitleFont()
+{
+    return uiFont (14.0f, Weight::medium);
+}
 } // namespace
 
 Sheets::Panel::Panel (Sheets& host, App& appToShow, Account& accountToShow, const juce::String& argument)
@@ -51,6 +56,25 @@ void Sheets::Panel::centreIn (juce::Rectangle<int> area)
 
     const auto contentTop = subtitleTop + subtitleLineHeight * std::max (1, subtitle.size()) + gapBelowSubtitle;
     setBounds (area.withSizeKeepingCentre (width, layout (contentTop) + margin));
+}
+
+juce::StringArray Sheets::Panel::subtitleLines (const juce::String& text, int maxLines) const
+{
+    const auto width = (float) (preferredWidth() - 2 * margin);
+    juce::StringArray words, lines;
+    words.addTokens (text, " ", {});
+
+    for (const auto& word : words)
+    {
+        const auto joined = lines.isEmpty() ? word : lines[lines.size() - 1] + " " + word;
+
+        if (! lines.isEmpty() && (lines.size() == maxLines || textWidth (subtitleFont(), joined) <= width))
+            lines.set (lines.size() - 1, joined);
+        else
+            lines.add (word);
+    }
+
+    return lines;
 }
 
 void Sheets::Panel::paintShadow (juce::Graphics& g) const
@@ -95,7 +119,7 @@ void Sheets::Panel::paintHeading (juce::Graphics& g) const
     auto lines = column.withTop (subtitleTop);
 
     for (const auto& line : subtitle)
-        drawText (g, line, uiFont (14.0f, Weight::medium), palette::body, lines.removeFromTop (subtitleLineHeight),
-                  alignment, Overflow::ellipsis);
+        drawText (g, line, subtitleFont(), palette::body, lines.removeFromTop (subtitleLineHeight), alignment,
+                  Overflow::ellipsis);
 }
 } // namespace tavrel::ui

@@ -67,6 +67,9 @@ protected:
         };
     }
 
+    /** The text broken between words into subtitle lines, up to so many: the last one keeps the rest. */
+    juce::StringArray subtitleLines (const juce::String& text, int maxLines) const;
+
     /** The row between the margins, in the card's coordinates. */
     juce::Rectangle<int> contentRow (int top, int height) const
     {
