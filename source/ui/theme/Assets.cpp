@@ -1,6 +1,7 @@
 #include "ui/theme/Assets.h"
 
 #include "platform/FontScale.h"
+#include "ui/theme/FallbackTypeface.h"
 #include "ui/theme/Palette.h"
 
 #include <EmbeddedAssets.h>
@@ -11,7 +12,13 @@ namespace
 {
 juce::Typeface::Ptr loadTypeface (const char* data, int size)
 {
-    return juce::Typeface::createSystemTypefaceFor (data, (size_t) size);
+    auto embedded = juce::Typeface::createSystemTypefaceFor (data, (size_t) size);
+
+#if JUCE_MAJOR_VERSION < 8
+    return new FallbackTypeface (std::move (embedded), systemFallbackFaces);
+#else
+    return embedded;
+#endif
 }
 
 std::unique_ptr<juce::Drawable> loadWordmark()
