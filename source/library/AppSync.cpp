@@ -48,8 +48,15 @@ void App::catalogArrived (const Api::Response& reply)
 
 void App::mergeCatalog (const juce::var& reply)
 {
+    const auto hadSelected = getSelected() != nullptr;
+
     if (library.merge (reply) == 0)
         return;
+
+    // The stage may be waiting for a file of the vocal that went, which nothing would render. Its id stays selected:
+    // the project keeps it, and a later sync may bring the vocal back.
+    if (hadSelected && getSelected() == nullptr)
+        stop();
 
     saveCatalog();
     survey.setCatalogue (library.getVocals());

@@ -195,6 +195,50 @@ TEST_F (Selection, APlayWaitsForTheFullFileWhenThereIsNoPreviewAndStopsWhenThatF
     EXPECT_EQ (app().errorFor ("a-minor"), "network");
 }
 
+TEST_F (Selection, APlayThatWaitsForAVocalThatASyncDeletesStopsAndTheSelectionStays)
+{
+    service.setOwned ("c-major", true);
+    ASSERT_TRUE (plugin->signIn (service));
+
+    // The first waits for its preview, the second, which has none, for its full file.
+    const std::pair<const char*, juce::String> cases[] { { "a-minor", paths::previewAudio + juce::String ("a-minor") },
+                                                         { "c-major", paths::fullAudio } };
+
+    for (const auto& [id, stalledAudio] : cases)
+    {
+        service.clearFaults();
+        service.addFault (endpoint ("c-major", "/preview"), { .status = 404 });
+        service.addFault (stalledAudio, { .delivery = Delivery::stallBeforeHeaders });
+        const auto vocal = *service.findVocal (id);
+
+        app().select (id, true);
+        ASSERT_TRUE (waitForStall()) << id;
+        plugin->process();
+        ASSERT_TRUE (isStagePlaying()) << id;
+
+        service.deleteVocal (id);
+        app().syncCatalog();
+        ASSERT_TRUE (plugin->waitForSync());
+        plugin->process();
+        EXPECT_FALSE (isStagePlaying()) << id;
+
+        // The file that it waited for arrives, and no render can follow.
+        service.releaseStalls();
+        waitForPool();
+        plugin->process();
+        EXPECT_FALSE (isStagePlaying()) << id;
+        EXPECT_EQ (app().getState().vocal, id);
+
+        service.clearFaults();
+        service.putVocal (vocal);
+        app().syncCatalog();
+        ASSERT_TRUE (plugin->waitForSync());
+        app().play();
+        EXPECT_TRUE (plugin->processUntil ([&] { return firstSound (plugin->process()) >= 0; })) << id;
+        app().stop();
+    }
+}
+
 TEST_F (Selection, AStalePreviewIsPlayedOnlyWhenTheFreshOneIsSlowAndIsNotSwappedUnderTheStage)
 {
     ASSERT_TRUE (selectAndRender ("a-minor"));
