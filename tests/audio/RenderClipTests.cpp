@@ -1,3 +1,5 @@
+#include "audio/effects/EffectsChain.h"
+#include "audio/effects/StyleProfile.h"
 #include "audio/render/RenderClip.h"
 #include "audio/render/Stretcher.h"
 #include "support/Sandbox.h"
@@ -207,6 +209,24 @@ TEST (Stretcher, AFailureInsideTheLibraryLeavesOtherStretchersWorking)
 
     EXPECT_TRUE (sameSamples (std::move (bystander).process (input, 1.5, 1.0),
                               Stretcher (1, 16000.0).process (input, 1.5, 1.0)));
+}
+
+TEST (RenderClip, AStopRequestEndsTheStretchAndTheEffectsWithNothing)
+{
+    std::stop_source stopping;
+    stopping.request_stop();
+
+    const auto source = sung ({ .seconds = 0.2, .sampleRate = 16000.0, .channels = 2 });
+    const auto styled = EffectParams::forProfile (StyleProfile::soul80, 1.0f);
+
+    EXPECT_THROW (Stretcher (2, 16000.0, stopping.get_token()).process (source.buffer, 1.5, 1.0), std::exception);
+
+    auto coloured = source.buffer;
+    applyEffects (coloured, source.sampleRate, styled, stopping.get_token());
+    EXPECT_TRUE (sameSamples (coloured, source.buffer));
+
+    for (const auto& settings : { RenderSettings { .semitones = 3 }, RenderSettings { .effects = styled } })
+        EXPECT_EQ (renderClip (source, settings, source.sampleRate, stopping.get_token())->buffer.getNumSamples(), 0);
 }
 
 TEST (RenderSettings, HashIsOfAFixedText)

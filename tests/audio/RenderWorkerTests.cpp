@@ -213,6 +213,26 @@ TEST_F (RenderWorkerTest, CancellingOrDestroyingStopsAJobBetweenKeys)
     EXPECT_EQ (engine.getPendingRenders(), 0);
 }
 
+TEST_F (RenderWorkerTest, DestroyingStopsAKeyInTheMiddle)
+{
+    // The longest source that is accepted, at a rate at which one key takes seconds to stretch.
+    constexpr double longRate = 48000.0;
+    const auto file = writeVowel (scratch ("long.audio"), { .seconds = 180.0, .sampleRate = longRate });
+    worker->submit (
+        { .vocalId = "long", .sourcePath = file.getFullPathName(), .sampleRate = longRate, .allKeys = true });
+
+    // The untransposed key needs no stretching, so the next one has just begun.
+    ASSERT_TRUE (blockUntil ([this] { return engine.getPendingRenders() < 25; }));
+
+    // A host that closes the project waits for this on its message thread.
+    const auto started = juce::Time::getMillisecondCounterHiRes();
+    worker.reset();
+    EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - started, 1000.0);
+
+    deliverMessages();
+    EXPECT_TRUE (results.empty());
+}
+
 TEST_F (RenderWorkerTest, FailuresAreReportedAndLeaveNothingPending)
 {
     const auto broken = jobFor ("broken", true);

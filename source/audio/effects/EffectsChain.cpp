@@ -32,7 +32,8 @@ bool isNeutral (const EffectParams& params)
 }
 } // namespace
 
-void applyEffects (juce::AudioBuffer<float>& buffer, double sampleRate, const EffectParams& unchecked)
+void applyEffects (juce::AudioBuffer<float>& buffer, double sampleRate, const EffectParams& unchecked,
+                   std::stop_token stop)
 {
     const auto params = withSavedValuesInRange (unchecked);
 
@@ -44,11 +45,17 @@ void applyEffects (juce::AudioBuffer<float>& buffer, double sampleRate, const Ef
 
     using namespace effects;
 
+    // A long phrase spends seconds in the chain, which a stop should not wait out.
     for (const auto stage :
          { equalise, compress, saturate, addChorus, addPhaser, addDust, addRecordWear, addReverb, setWidth })
-        stage (buffer, sampleRate, params);
+    {
+        if (stop.stop_requested())
+            return;
 
-    if (loudnessToHold > silenceDb)
+        stage (buffer, sampleRate, params);
+    }
+
+    if (loudnessToHold > silenceDb && ! stop.stop_requested())
         holdLoudness (buffer, sampleRate, loudnessToHold);
 }
 } // namespace tavrel

@@ -60,7 +60,7 @@ Buffer resampled (const Buffer& input, double speedRatio)
     return output;
 }
 
-void stretch (Buffer& buffer, double sampleRate, const RenderSettings& settings)
+void stretch (Buffer& buffer, double sampleRate, const RenderSettings& settings, std::stop_token stop)
 {
     const auto changesTime = std::abs (settings.rate - 1.0) > tolerance;
 
@@ -71,7 +71,8 @@ void stretch (Buffer& buffer, double sampleRate, const RenderSettings& settings)
     const auto timeFactor = changesTime ? std::clamp (settings.rate, 1.0 / largestTimeFactor, largestTimeFactor) : 1.0;
 
     const auto before = loudnessDb (buffer);
-    buffer = Stretcher (buffer.getNumChannels(), sampleRate).process (buffer, pitchFactor, timeFactor);
+    buffer =
+        Stretcher (buffer.getNumChannels(), sampleRate, std::move (stop)).process (buffer, pitchFactor, timeFactor);
 
     if (const auto after = loudnessDb (buffer); after > quietestMatchedDb)
         applyGainDb (buffer, std::clamp (before - after, -largestLoudnessMatchDb, largestLoudnessMatchDb));
@@ -111,7 +112,8 @@ bool isFinite (const Buffer& buffer)
     return std::ranges::all_of (samplesOf (buffer, 0), finite) && std::ranges::all_of (samplesOf (buffer, 1), finite);
 }
 
-std::optional<Buffer> render (const SourceAudio& source, const RenderSettings& settings, double sampleRate)
+std::optional<Buffer> render (const SourceAudio& source, const RenderSettings& settings, double sampleRate,
+                              std::stop_token stop)
 {
     if (! isPlausibleSampleRate (sampleRate))
         return std::nullopt;
@@ -124,10 +126,14 @@ std::optional<Buffer> render (const SourceAudio& source, const RenderSettings& s
     if (std::abs (source.sampleRate - sampleRate) >= tolerance)
         buffer = resampled (buffer, source.sampleRate / sampleRate);
 
-    stretch (buffer, sampleRate, settings);
+    stretch (buffer, sampleRate, settings, stop);
     makeStereo (buffer);
     applyFades (buffer, sampleRate, settings);
-    applyEffects (buffer, sampleRate, settings.effects);
+    applyEffects (buffer, sampleRate, settings.effects, stop);
+
+    if (stop.stop_requested())
+        return std::nullopt;
+
     applyGainAndCeiling (buffer, settings.gainDb);
 
     // One non-finite sample would silence every effect after this plug-in in the host's mix.
@@ -138,7 +144,8 @@ std::optional<Buffer> render (const SourceAudio& source, const RenderSettings& s
 }
 } // namespace
 
-std::unique_ptr<Clip> renderClip (const SourceAudio& source, const RenderSettings& settings, double sampleRate)
+std::unique_ptr<Clip> renderClip (const SourceAudio& source, const RenderSettings& settings, double sampleRate,
+                                  std::stop_token stop)
 {
     auto clip = std::make_unique<Clip>();
     clip->buffer.setSize (2, 0);
@@ -149,12 +156,12 @@ std::unique_ptr<Clip> renderClip (const SourceAudio& source, const RenderSetting
 
     try
     {
-        if (auto buffer = render (source, settings, sampleRate))
+        if (auto buffer = render (source, settings, sampleRate, std::move (stop)))
             clip->buffer = std::move (*buffer);
     }
     catch (const std::exception&)
     {
-        // The stretcher trapped or memory ran out. The empty clip says that this render failed.
+        // The stretcher trapped or was stopped, or memory ran out. The empty clip says that this render failed.
     }
 
     return clip;

@@ -10,7 +10,8 @@ namespace tavrel
 {
 namespace
 {
-constexpr int stopTimeoutMs = 10'000;
+// A thread that is killed unwinds through frames that may not throw, and takes the host down with it.
+constexpr int waitForever = -1;
 constexpr int maxSemitones = 24;
 
 constexpr std::array nearestFirst { 0, 1,  -1, 2,  -2, 3,  -3, 4,   -4, 5,   -5, 6,  -6,
@@ -33,12 +34,13 @@ RenderWorker::Result resultOf (const RenderWorker::Job& job, const Clip* clip, i
 }
 
 /** Null when the render has no samples. */
-std::unique_ptr<Clip> render (const RenderWorker::Job& job, const SourceKey& key, const SourceAudio& source, int shift)
+std::unique_ptr<Clip> render (const RenderWorker::Job& job, const SourceKey& key, const SourceAudio& source, int shift,
+                              std::stop_token stop)
 {
     auto settings = job.settings;
     settings.semitones = std::clamp (settings.semitones + shift, -maxSemitones, maxSemitones);
 
-    auto clip = renderClip (source, settings, job.sampleRate);
+    auto clip = renderClip (source, settings, job.sampleRate, std::move (stop));
 
     if (clip->buffer.getNumSamples() == 0)
         return nullptr;
@@ -77,9 +79,10 @@ RenderWorker::RenderWorker (Engine& target, std::chrono::milliseconds debounceWa
 
 RenderWorker::~RenderWorker()
 {
+    stopping.request_stop();
     signalThreadShouldExit();
     cancel();
-    stopThread (stopTimeoutMs);
+    stopThread (waitForever);
 }
 
 std::shared_ptr<const Clip> RenderWorker::submit (Job job)
@@ -210,7 +213,11 @@ bool RenderWorker::renderKeys (const Request& request)
         if (! isCurrent (request))
             break;
 
-        auto clip = render (job, key, *source, shift);
+        auto clip = render (job, key, *source, shift, stopping.get_token());
+
+        if (stopping.stop_requested())
+            break;
+
         const auto result = resultOf (job, clip.get(), shift, --rendersLeft);
         const auto untransposed = clip != nullptr && shift == 0 ? std::make_shared<const Clip> (*clip) : nullptr;
 
@@ -235,7 +242,7 @@ void RenderWorker::prefetch (const Job& job)
         return;
 
     if (const auto source = cache.getSource (key, job.vocalId))
-        if (auto clip = render (job, key, *source, 0))
+        if (auto clip = render (job, key, *source, 0, stopping.get_token()))
             cache.addClip (std::move (clip));
 }
 

@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <stop_token>
 
 namespace tavrel
 {
@@ -47,6 +48,8 @@ public:
     };
 
     explicit RenderWorker (Engine&, std::chrono::milliseconds debounceTime = std::chrono::milliseconds (60));
+
+    /** Stops the render in progress wherever it is in a key, and waits for the thread to end. */
     ~RenderWorker() override;
 
     /** Supersedes every earlier job. The engine counts the renders as pending from now on.
@@ -108,6 +111,9 @@ private:
     std::atomic<juce::int64> latestJob { 0 };
     std::atomic<juce::int64> latestServedFromCache { 0 };
     std::atomic<bool> busy { false };
+
+    /** Requested only when the worker goes: a superseded job finishes its key, which may still be wanted. */
+    std::stop_source stopping;
 
     juce::WeakReference<RenderWorker> self;
 

@@ -23,6 +23,7 @@ struct Z_a_instance_t
     }
 
     Z_stretch_instance_t module {};
+    std::stop_token stop;
 };
 
 namespace tavrel
@@ -66,10 +67,11 @@ struct Runtime
 class Stretcher::Library
 {
 public:
-    Library (int channels, double sampleRate) : numChannels (static_cast<u32> (channels))
+    Library (int channels, double sampleRate, std::stop_token stop) : numChannels (static_cast<u32> (channels))
     {
         static const Runtime runtime;
 
+        instance.stop = std::move (stop);
         Z_stretch_instantiate (module, &instance);
         exported::constructStatics (module);
         exported::presetDefault (module, numChannels, static_cast<float> (sampleRate));
@@ -159,8 +161,8 @@ private:
     size_t runLength = 0;
 };
 
-Stretcher::Stretcher (int numChannels, double sampleRate)
-    : library (std::make_unique<Library> (numChannels, sampleRate))
+Stretcher::Stretcher (int numChannels, double sampleRate, std::stop_token stop)
+    : library (std::make_unique<Library> (numChannels, sampleRate, std::move (stop)))
 {
 }
 
@@ -197,9 +199,13 @@ u32 Z_aZ_b (Z_a_instance_t* instance, u32 size)
     return 1;
 }
 
-/** The module's memcpy. */
+/** The module's memcpy, which it calls every few milliseconds throughout a stretch. A stop leaves the module the way
+    that a trap does, and the instance is not used again. */
 void Z_aZ_c (Z_a_instance_t* instance, u32 target, u32 source, u32 size)
 {
+    if (instance->stop.stop_requested())
+        throw std::runtime_error ("The stretch was stopped");
+
     std::memmove (instance->bytesAt (target, size), instance->bytesAt (source, size), size);
 }
 
