@@ -246,6 +246,34 @@ TEST_F (LibraryList, OnTheUsedTabTheEndOfARowPutsItBack)
     EXPECT_EQ (list().getEmptyMessage()->title, "Nothing marked used");
 }
 
+TEST_F (LibraryList, TheRenameFieldTakesTheTypingAfterTheRowMenuAndKeepsItThroughTab)
+{
+    const auto take = addRecording ("Take.wav");
+    auto& peer = *editor().getPeer();
+
+    // The pop-up menu takes the keyboard from the window, which gets it back once the menu has gone.
+    window().rightClick (on (take, 100));
+    peer.handleFocusLoss();
+    chooseFromMenu ("Rename...");
+    ASSERT_EQ (currentSheet(), SheetName::rename);
+    peer.handleFocusGain();
+    deliverMessages();
+
+    auto& field = test::get<juce::TextEditor> (card(), "Name");
+    window().type ("Hook");
+    EXPECT_EQ (field.getText(), "Hook");
+
+    for (const auto keys : { juce::ModifierKeys(), juce::ModifierKeys (juce::ModifierKeys::shiftModifier) })
+    {
+        window().pressKey (juce::KeyPress::tabKey, keys);
+        window().type ("s");
+    }
+
+    deliverMessages();
+    EXPECT_EQ (field.getText(), "Hookss");
+    EXPECT_EQ (app().getLibrary().getSearch(), "");
+}
+
 TEST_F (LibraryList, AFilterThatLeavesNothingKeepsTheCountBeforeShowAll)
 {
     auto& source = get<Segmented> ("Show Tavrel's vocals, your own recordings, or both");

@@ -38,6 +38,22 @@ TEST_F (SheetsHost, ClosesByEscapeByItsKeyAndByAClickBesideTheCard)
     }
 }
 
+TEST_F (SheetsHost, TabStaysInsideTheOpenCard)
+{
+    click ("Set your key");
+    ASSERT_EQ (currentSheet(), SheetName::key);
+
+    for (const auto keys : { juce::ModifierKeys(), juce::ModifierKeys (juce::ModifierKeys::shiftModifier) })
+    {
+        window().pressKey (juce::KeyPress::tabKey, keys);
+        EXPECT_TRUE (get<Sheets>().hasKeyboardFocus (true)) << keys.getRawFlags();
+
+        window().type ("zz");
+        deliverMessages();
+        EXPECT_EQ (app().getLibrary().getSearch(), "") << "Typed into the search behind the card";
+    }
+}
+
 TEST_F (SheetsHost, KeepsKeysAndClicksFromTheWindowUntilItStartsToClose)
 {
     app().select ("a-minor", false);

@@ -40,6 +40,9 @@ public:
     /** The card's main action. */
     virtual void confirm() {}
 
+    /** The field that takes the keyboard while the card is open. Without one, the host keeps it. */
+    virtual juce::Component* keyboardTarget() { return nullptr; }
+
     const juce::String& getTitleText() const { return title; }
     const juce::StringArray& getSubtitle() const { return subtitle; }
 

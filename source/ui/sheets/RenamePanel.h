@@ -16,6 +16,7 @@ public:
     void opened() override;
     void tick() override;
     void confirm() override;
+    juce::Component* keyboardTarget() override { return &nameField; }
 
 private:
     void focusFieldOnce();

@@ -27,10 +27,12 @@ Sheets::Sheets (App& appToShow, Account& accountToShow) : View (appToShow, accou
 {
     setInterceptsMouseClicks (true, true);
     setWantsKeyboardFocus (true);
+    juce::Desktop::getInstance().addFocusChangeListener (this);
 }
 
 Sheets::~Sheets()
 {
+    juce::Desktop::getInstance().removeFocusChangeListener (this);
     discardCard();
 }
 
@@ -40,6 +42,7 @@ void Sheets::show (SheetName name, const juce::String& argument)
 
     discardCard();
     current = makeCard (name, *this, app, account, argument);
+    current->setFocusContainerType (FocusContainerType::keyboardFocusContainer);
     currentName = name;
     openedAtMs = uiNowMs() - (replacing ? fadeInMs : 0.0);
 
@@ -180,11 +183,47 @@ bool Sheets::keyPressed (const juce::KeyPress& key)
     if (current == nullptr || ! isOpen())
         return false;
 
+    if (key.isKeyCode (juce::KeyPress::tabKey))
+    {
+        moveFocusWithinCard (! key.getModifiers().isShiftDown());
+        return true;
+    }
+
     if (key != juce::KeyPress::escapeKey)
         return current->handleKey (key);
 
     close();
     return true;
+}
+
+void Sheets::moveFocusWithinCard (bool forwards)
+{
+    auto* focused = getCurrentlyFocusedComponent();
+
+    // The card is the focus container, so this goes round inside it.
+    if (current->isParentOf (focused))
+        focused->moveKeyboardFocusToSibling (forwards);
+    else if (auto* field = current->keyboardTarget())
+        field->grabKeyboardFocus();
+}
+
+void Sheets::globalFocusChanged (juce::Component* focused)
+{
+    // The focus may land behind the card, as when the window gets it back after a pop-up menu and hands it to what
+    // had it before the card opened.
+    const auto strayed = focused != nullptr && focused != this && ! isParentOf (focused)
+                         && focused->getTopLevelComponent() == getTopLevelComponent();
+
+    if (isOpen() && current != nullptr && strayed)
+        focusCard();
+}
+
+void Sheets::focusCard()
+{
+    if (auto* field = current->keyboardTarget())
+        field->grabKeyboardFocus();
+    else
+        grabKeyboardFocus();
 }
 
 void Sheets::mouseDown (const juce::MouseEvent& event)

@@ -4,8 +4,9 @@
 
 namespace tavrel::ui
 {
-/** Dims the window and shows one card over it at a time. Hidden while there is none. */
-class Sheets final : public View, private juce::Timer
+/** Dims the window and shows one card over it at a time. Hidden while there is none. While a card is open it keeps
+    the keyboard: what lies behind it is out of reach. */
+class Sheets final : public View, private juce::Timer, private juce::FocusChangeListener
 {
 public:
     class Panel;
@@ -41,6 +42,10 @@ private:
     void stepClosing();
     void poseCard (float opacity, float arrival);
     void discardCard();
+
+    void globalFocusChanged (juce::Component* focused) override;
+    void moveFocusWithinCard (bool forwards);
+    void focusCard();
 
     std::unique_ptr<Panel> current;
     std::optional<SheetName> currentName;
