@@ -128,6 +128,9 @@ void App::accountChanged()
     if (account != nullptr && account->isProfileKnown() && account->getProfile().balance >= 1)
         std::erase_if (fullFiles.errors, [] (const auto& error) { return error.second == statusWord::noCredits; });
 
+    // Signing out under the update requirement takes away what the user owned.
+    silenceIfNotPlayable();
+
     if (const auto* vocal = getSelected(); vocal != nullptr && ! vocal->mine)
     {
         if (const auto best = bestFile (*vocal); best.existsAsFile() && best != rendering.source)

@@ -323,6 +323,9 @@ private:
     void applySupported (const juce::var& reply);
     void markUpdateRequired (const juce::var& reply);
 
+    /** While an update is required, only what the user owns may sound, from the stage or from MIDI. */
+    void silenceIfNotPlayable();
+
     const Vocal* findOwn (const juce::String& id) const;
     void addImported (const ImportResult&);
     void backfillOwnKeys();

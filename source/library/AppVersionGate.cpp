@@ -87,12 +87,23 @@ void App::markUpdateRequired (const juce::var& reply)
     if (! wasRequired)
     {
         previews.setWaiting ({});
-
-        if (const auto* vocal = getSelected(); vocal != nullptr && ! isOwned (vocal->id))
-            stop();
+        silenceIfNotPlayable();
     }
 
     notifyListChanged();
+}
+
+void App::silenceIfNotPlayable()
+{
+    const auto* vocal = getSelected();
+
+    if (vocal == nullptr || ! updateRequired() || isOwned (vocal->id))
+        return;
+
+    stop();
+
+    // Or MIDI notes would go on sounding the clips that are there, and a running job would add to them.
+    resetRenders();
 }
 
 juce::String App::updateRequiredUrl() const

@@ -125,6 +125,40 @@ TEST_F (ServiceState, UpdateRequiredAndLifted)
     EXPECT_TRUE (sings (plugin->processor, 60, amberHz));
 }
 
+TEST_F (ServiceState, AVocalThatMayNoLongerPlayIsSilentFromMidiUntilItMayAgain)
+{
+    const auto isSilent = [&] { return levelDb (plugin->hear (60)) < -50.0; };
+    const auto setSupported = [&] (bool supported)
+    {
+        service.setSupported (supported);
+        app().checkVersionGate();
+        return waitUntil ([&] { return app().updateRequired() != supported; });
+    };
+
+    service.setOwned ("c-major", true);
+    ASSERT_TRUE (plugin->signIn (service));
+    ASSERT_TRUE (selectAndRender ("a-minor"));
+    ASSERT_TRUE (sings (plugin->processor, 60, amberHz));
+
+    ASSERT_TRUE (setSupported (false));
+    EXPECT_TRUE (isSilent());
+    ASSERT_TRUE (setSupported (true));
+    ASSERT_TRUE (plugin->waitForAllKeys());
+    EXPECT_TRUE (sings (plugin->processor, 60, amberHz));
+
+    ASSERT_TRUE (selectAndRender ("c-major"));
+    ASSERT_TRUE (waitForState ("c-major", VocalState::downloaded));
+    ASSERT_TRUE (plugin->waitForAllKeys());
+    ASSERT_TRUE (setSupported (false));
+    EXPECT_TRUE (isFullQuality (plugin->hear (60))) << "an owned vocal still plays";
+
+    account().signOut();
+    EXPECT_TRUE (isSilent());
+    ASSERT_TRUE (plugin->signIn (service));
+    ASSERT_TRUE (plugin->waitForAllKeys());
+    EXPECT_TRUE (isFullQuality (plugin->hear (60)));
+}
+
 TEST_F (ServiceState, TheGateKeepsASecureAddressAndBindsOnlyThisVersion)
 {
     service.addFault (paths::version,
