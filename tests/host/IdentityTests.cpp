@@ -109,4 +109,39 @@ TEST_F (Identity, TheFactoryNamesTheMakerAndOffersTheProcessorAndTheController)
         EXPECT_EQ (classInfo.cardinality, PClassInfo::kManyInstances);
     }
 }
+
+TEST_F (Identity, TheProgramListHoldsOneNamedProgram)
+{
+    const Module module (builtPlugin());
+    auto* factory = module.getFactory();
+    ASSERT_NE (factory, nullptr);
+
+    PClassInfo info {};
+
+    for (int index = 0; index < factory->countClasses(); ++index)
+        if (factory->getClassInfo (index, &info) == kResultOk && std::strcmp (info.category, kVstAudioEffectClass) == 0)
+            break;
+
+    Vst::IComponent* made = nullptr;
+    ASSERT_EQ (factory->createInstance (info.cid, Vst::IComponent::iid, reinterpret_cast<void**> (&made)), kResultOk);
+    ASSERT_NE (made, nullptr);
+    const auto component = owned (made);
+    ASSERT_EQ (component->initialize (nullptr), kResultOk);
+
+    // The list that a host shows as the plug-in's programs, and that the SDK's validator checks.
+    const FUnknownPtr<Vst::IUnitInfo> units (component);
+    ASSERT_NE (units, nullptr);
+    ASSERT_EQ (units->getProgramListCount(), 1);
+
+    Vst::ProgramListInfo list {};
+    ASSERT_EQ (units->getProgramListInfo (0, list), kResultOk);
+    ASSERT_EQ (list.programCount, 1);
+
+    Vst::String128 name {};
+    ASSERT_EQ (units->getProgramName (list.id, 0, name), kResultOk);
+    EXPECT_EQ (juce::String (juce::CharPointer_UTF16 (reinterpret_cast<juce::CharPointer_UTF16::CharType*> (name))),
+               "Default");
+
+    component->terminate();
+}
 } // namespace tavrel::test
