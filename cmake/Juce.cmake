@@ -4,11 +4,47 @@
 if(CMAKE_CROSSCOMPILING)
     file(GLOB juce_package /usr/lib/*/cmake/JUCE-*)
 endif()
-find_package(JUCE 7.0.5 CONFIG REQUIRED PATHS ${juce_package} NO_CMAKE_FIND_ROOT_PATH)
+# No version is asked for: JUCE's package accepts only its own exact version, and would pass over one on
+# CMAKE_PREFIX_PATH for the system's. JUCE_DIR in the cache names the one found.
+find_package(JUCE CONFIG REQUIRED PATHS ${juce_package} NO_CMAKE_FIND_ROOT_PATH)
+
+set(TAVREL_JUCE_OLDEST 7.0.5)
+if(JUCE_VERSION VERSION_LESS TAVREL_JUCE_OLDEST)
+    message(FATAL_ERROR "Tavrel needs JUCE ${TAVREL_JUCE_OLDEST} or later, but ${JUCE_DIR} is JUCE ${JUCE_VERSION}. "
+                        "Name a newer one with -DCMAKE_PREFIX_PATH=<its prefix> in a fresh build folder.")
+endif()
+message(STATUS "JUCE ${JUCE_VERSION} from ${JUCE_DIR}")
 
 set(TAVREL_JUCE_MODULES
     juce_audio_basics juce_audio_devices juce_audio_formats juce_audio_processors juce_audio_utils juce_core
     juce_cryptography juce_data_structures juce_dsp juce_events juce_graphics juce_gui_basics juce_gui_extra)
+
+# From JUCE 8.0.11 the plug-in formats' windowless code, and the VST3 headers with it, are a module of their own.
+if(TARGET juce_audio_processors_headless)
+    set(TAVREL_JUCE_HEADLESS juce_audio_processors_headless)
+    list(APPEND TAVREL_JUCE_MODULES ${TAVREL_JUCE_HEADLESS})
+    set(TAVREL_VST3_HEADERS ${JUCE_MODULES_DIR}/juce_audio_processors_headless/format_types)
+else()
+    set(TAVREL_VST3_HEADERS ${JUCE_MODULES_DIR}/juce_audio_processors/format_types)
+endif()
+
+# JUCE from its own repository compiles its copies of the codecs; Debian's comes without them. Either way the
+# system's are used, as one set that the system keeps up to date.
+add_library(tavrel_juce_codecs INTERFACE)
+target_compile_definitions(tavrel_juce_codecs INTERFACE
+    JUCE_INCLUDE_FLAC_CODE=0
+    JUCE_INCLUDE_JPEGLIB_CODE=0
+    JUCE_INCLUDE_OGGVORBIS_CODE=0
+    JUCE_INCLUDE_PNGLIB_CODE=0
+    JUCE_INCLUDE_ZLIB_CODE=0)
+if(WIN32)
+    include(cmake/windows/Codecs.cmake)
+    target_link_libraries(tavrel_juce_codecs INTERFACE tavrel_codecs)
+else()
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(codecs REQUIRED IMPORTED_TARGET flac vorbis vorbisenc vorbisfile ogg zlib libpng libjpeg)
+    target_link_libraries(tavrel_juce_codecs INTERFACE PkgConfig::codecs)
+endif()
 
 add_library(tavrel_juce STATIC)
 
@@ -32,16 +68,7 @@ target_compile_definitions(tavrel_juce PUBLIC
     JUCE_USE_MP3AUDIOFORMAT=1
     JUCE_VST3_CAN_REPLACE_VST2=0
     JUCE_WEB_BROWSER=0)
-
-# Debian's JUCE comes without its bundled codecs.
-if(WIN32)
-    include(cmake/windows/Codecs.cmake)
-    target_link_libraries(tavrel_juce PUBLIC tavrel_codecs)
-else()
-    find_package(PkgConfig REQUIRED)
-    pkg_check_modules(codecs REQUIRED IMPORTED_TARGET flac vorbis vorbisenc vorbisfile ogg zlib libpng libjpeg)
-    target_link_libraries(tavrel_juce PUBLIC PkgConfig::codecs)
-endif()
+target_link_libraries(tavrel_juce PUBLIC tavrel_juce_codecs)
 
 set(TAVREL_JUCE_HEADERS
     <juce_audio_formats/juce_audio_formats.h>

@@ -3,7 +3,7 @@
 #include "platform/Product.h"
 
 #define JUCE_VST3HEADERS_INCLUDE_HEADERS_ONLY 1
-#include <juce_audio_processors/format_types/juce_VST3Headers.h>
+#include <juce_VST3Headers.h>
 
 namespace tavrel::test
 {

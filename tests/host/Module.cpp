@@ -2,7 +2,7 @@
 
 #define JUCE_VST3HEADERS_INCLUDE_HEADERS_ONLY 1
 #include <gtest/gtest.h>
-#include <juce_audio_processors/format_types/juce_VST3Headers.h>
+#include <juce_VST3Headers.h>
 
 #if JUCE_WINDOWS
 #include <windows.h>
