@@ -1,5 +1,6 @@
 #include "support/Sound.h"
 
+#include "platform/AudioWriter.h"
 #include "platform/WholeFile.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -127,14 +128,12 @@ juce::MemoryBlock encode (const juce::AudioBuffer<float>& buffer, double sampleR
     const auto quality = format == AudioFormat::ogg ? 5 : 0;
 
     juce::MemoryBlock bytes;
-    auto stream = std::make_unique<juce::MemoryOutputStream> (bytes, false);
-    std::unique_ptr<juce::AudioFormatWriter> writer (codecFor (format)->createWriterFor (
-        stream.get(), sampleRate, static_cast<unsigned> (buffer.getNumChannels()), bits, {}, quality));
+    std::unique_ptr<juce::OutputStream> stream = std::make_unique<juce::MemoryOutputStream> (bytes, false);
+    auto writer = createAudioWriter (*codecFor (format), stream, sampleRate, buffer.getNumChannels(), bits, quality);
 
     if (writer == nullptr)
         throw std::runtime_error ("This format cannot hold the audio");
 
-    std::ignore = stream.release();
     writer->writeFromAudioSampleBuffer (buffer, 0, buffer.getNumSamples());
     writer.reset();
     return bytes;

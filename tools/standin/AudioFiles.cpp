@@ -1,6 +1,6 @@
 #include "standin/AudioFiles.h"
 
-#include <juce_audio_formats/juce_audio_formats.h>
+#include "platform/AudioWriter.h"
 
 namespace tavrel::standin
 {
@@ -10,14 +10,12 @@ std::string encode (juce::AudioFormat&& format, const juce::AudioBuffer<float>& 
                     int quality)
 {
     juce::MemoryBlock bytes;
-    auto stream = std::make_unique<juce::MemoryOutputStream> (bytes, false);
-    std::unique_ptr<juce::AudioFormatWriter> writer (
-        format.createWriterFor (stream.get(), sampleRate, (unsigned) audio.getNumChannels(), bits, {}, quality));
+    std::unique_ptr<juce::OutputStream> stream = std::make_unique<juce::MemoryOutputStream> (bytes, false);
+    auto writer = createAudioWriter (format, stream, sampleRate, audio.getNumChannels(), bits, quality);
 
     if (writer == nullptr)
         return {};
 
-    juce::ignoreUnused (stream.release());
     writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
     writer.reset();
 
