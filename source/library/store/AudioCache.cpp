@@ -2,6 +2,7 @@
 
 #include "library/store/FileNames.h"
 #include "platform/FileInfo.h"
+#include "platform/IsoTime.h"
 #include "platform/Values.h"
 #include "platform/WholeFile.h"
 #include "service/Api.h"
@@ -76,7 +77,7 @@ juce::int64 parseStampTime (const juce::String& text)
         time = time.replaceSection (point, 1 + fraction.length(), {});
     }
 
-    const auto ms = juce::Time::fromISO8601 (time).toMilliseconds();
+    const auto ms = timeFromIso8601 (time).toMilliseconds();
     return ms == 0 && ! time.startsWith ("1970") ? -1 : ms * microsecondsPerMs + microseconds;
 }
 
