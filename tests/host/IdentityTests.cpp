@@ -5,6 +5,9 @@
 #define JUCE_VST3HEADERS_INCLUDE_HEADERS_ONLY 1
 #include <juce_VST3Headers.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace tavrel::test
 {
 namespace
@@ -30,6 +33,42 @@ testing::AssertionResult hasClassId (const TUID cid, juce::uint32 second)
 
     return testing::AssertionSuccess();
 }
+
+struct OfferedClass
+{
+    const char* category;
+    juce::uint32 secondWord;
+    juce::uint32 flags;
+    const char* subCategories;
+};
+
+const OfferedClass processorClass { kVstAudioEffectClass, 0x9182FAEB, Vst::kSimpleModeSupported, "Instrument" };
+const OfferedClass controllerClass { kVstComponentControllerClass, 0x1234ABCD, Vst::kSimpleModeSupported,
+                                     "Instrument" };
+const OfferedClass compatibilityClass { "Plugin Compatibility Class", 0xC0DEF00D, 0, "" };
+
+struct Factory
+{
+    int fromJuce;
+    const char* sdkVersion;
+    std::vector<OfferedClass> classes;
+};
+
+/** What JUCE's VST3 client makes of the plug-in, by the release from which it does so, so that a new JUCE that
+    changes it is noticed. The host is built from the plug-in's JUCE. From 8.0.9 the compatibility class comes only
+    when a plug-in asks for it, which Tavrel does not. */
+const Factory& factoryOfThisJuce()
+{
+    static const Factory factories[] = {
+        { 0x08000b, "VST 3.8.0", { processorClass, controllerClass } },
+        { 0x080009, "VST 3.7.12", { processorClass, controllerClass } },
+        { 0x080002, "VST 3.7.12", { processorClass, controllerClass, compatibilityClass } },
+        { 0x070005, "VST 3.7.2", { processorClass, controllerClass } },
+    };
+
+    return *std::find_if (std::begin (factories), std::end (factories),
+                          [] (const Factory& factory) { return JUCE_VERSION >= factory.fromJuce; });
+}
 } // namespace
 
 TEST_F (Identity, TheHostFindsOneStereoInstrumentAndRefusesOtherOutputs)
@@ -44,11 +83,12 @@ TEST_F (Identity, TheHostFindsOneStereoInstrumentAndRefusesOtherOutputs)
     EXPECT_EQ (description.version, product::version);
     EXPECT_TRUE (description.isInstrument);
     EXPECT_EQ (description.category, "Instrument");
-    EXPECT_EQ (description.numInputChannels, 0);
-    EXPECT_EQ (description.numOutputChannels, 2);
 
+    // From JUCE 7.0.6 a scan reads the bundle's moduleinfo.json, which holds no channel counts: an instance has them.
     const auto instance = loadBuiltPlugin();
     ASSERT_NE (instance, nullptr);
+    EXPECT_EQ (instance->getTotalNumInputChannels(), 0);
+    EXPECT_EQ (instance->getTotalNumOutputChannels(), 2);
     EXPECT_EQ (instance->getBusCount (true), 0);
     ASSERT_EQ (instance->getBusCount (false), 1);
     EXPECT_EQ (instance->getBus (false, 0)->getName(), "Output");
@@ -70,7 +110,7 @@ TEST_F (Identity, TheHostFindsOneStereoInstrumentAndRefusesOtherOutputs)
     EXPECT_EQ (instance->getBus (false, 0)->getCurrentLayout(), juce::AudioChannelSet::stereo());
 }
 
-TEST_F (Identity, TheFactoryNamesTheMakerAndOffersTheProcessorAndTheController)
+TEST_F (Identity, TheFactoryNamesTheMakerAndOffersTheClassesThatItsJuceGives)
 {
     const Module module (builtPlugin());
     auto* factory = module.getFactory();
@@ -83,29 +123,25 @@ TEST_F (Identity, TheFactoryNamesTheMakerAndOffersTheProcessorAndTheController)
     EXPECT_STREQ (info.email, "");
     EXPECT_EQ (info.flags, PFactoryInfo::kUnicode);
 
-    struct Expected
-    {
-        const char* category;
-        juce::uint32 secondWord;
-    };
-
-    const Expected classes[] = { { kVstAudioEffectClass, 0x9182FAEB }, { kVstComponentControllerClass, 0x1234ABCD } };
-    ASSERT_GE (factory->countClasses(), 2);
-
     const FUnknownPtr<IPluginFactory2> factory2 (factory);
     ASSERT_NE (factory2, nullptr);
 
-    for (int index = 0; index < 2; ++index)
+    const auto& offered = factoryOfThisJuce();
+    ASSERT_EQ (factory->countClasses(), (int32) offered.classes.size());
+
+    for (int32 index = 0; index < factory->countClasses(); ++index)
     {
+        const auto& expected = offered.classes[(size_t) index];
         PClassInfo2 classInfo;
         ASSERT_EQ (factory2->getClassInfo2 (index, &classInfo), kResultOk);
-        EXPECT_STREQ (classInfo.category, classes[index].category);
-        EXPECT_TRUE (hasClassId (classInfo.cid, classes[index].secondWord)) << classInfo.category;
+        EXPECT_STREQ (classInfo.category, expected.category);
+        EXPECT_TRUE (hasClassId (classInfo.cid, expected.secondWord)) << classInfo.category;
         EXPECT_STREQ (classInfo.name, product::name);
         EXPECT_STREQ (classInfo.vendor, product::vendor);
         EXPECT_STREQ (classInfo.version, product::version);
-        EXPECT_STREQ (classInfo.subCategories, "Instrument");
-        EXPECT_EQ (classInfo.classFlags, (uint32) Vst::kSimpleModeSupported);
+        EXPECT_STREQ (classInfo.sdkVersion, offered.sdkVersion) << classInfo.category;
+        EXPECT_STREQ (classInfo.subCategories, expected.subCategories) << classInfo.category;
+        EXPECT_EQ (classInfo.classFlags, expected.flags) << classInfo.category;
         EXPECT_EQ (classInfo.cardinality, PClassInfo::kManyInstances);
     }
 }
