@@ -159,6 +159,10 @@ bool MainView::toggleUsed()
 
 bool MainView::isInterestedInFileDrag (const juce::StringArray& paths)
 {
+    // The render on its way out passes over the window, and released here it is not the user's own recording.
+    if (std::ranges::any_of (paths, [this] (const auto& path) { return stage.isDraggingOut (path); }))
+        return false;
+
     return std::ranges::any_of (paths,
                                 [] (const auto& path) { return fileAt (path).hasFileExtension (audioExtensions); });
 }

@@ -4,6 +4,7 @@
 #include "support/Sound.h"
 #include "support/Wait.h"
 #include "support/linux/Editor.h"
+#include "support/linux/RealPointer.h"
 #include "ui/MainView.h"
 #include "ui/theme/Text.h"
 
@@ -132,6 +133,40 @@ TEST_F (Editor, OneDroppedRecordingIsSelectedAndPlayed)
     EXPECT_EQ (get<DownloadBar>().getState().mode, BarMode::drag);
     EXPECT_EQ (app().getState().list, ListTab::downloaded);
     EXPECT_TRUE (waitUntil ([this] { return firstSound (plugin->process()) >= 0; }));
+}
+
+TEST_F (Editor, TheRenderDraggedOutIsNotTakenBackWhileTheDragRuns)
+{
+    dropAndAwaitReport ({ recording ("Hook.wav") });
+    window().pressKey (juce::KeyPress::escapeKey);
+    ASSERT_TRUE (waitForNoSheet());
+    ASSERT_TRUE (plugin->waitForClip());
+
+    auto& target = dynamic_cast<juce::FileDragAndDropTarget&> (editor());
+    const auto exports = [this] { return app().saveFolder().findChildFiles (juce::File::findFiles, false, "*.wav"); };
+    const auto bar = get<DownloadBar>().getScreenBounds().getCentre();
+    const auto ownRecordings = [this]
+    { return std::ranges::count_if (app().getLibrary().getVocals(), [] (const auto& vocal) { return vocal.mine; }); };
+
+    RealPointer hand;
+    hand.moveTo (bar);
+    hand.press();
+    hand.dragTo (bar + juce::Point (30, -20));
+    ASSERT_TRUE (waitUntil ([&] { return exports().size() == 1; }));
+    const juce::StringArray dragged (exports()[0].getFullPathName());
+    EXPECT_FALSE (target.isInterestedInFileDrag (dragged));
+
+    // Released over the list, where a drop of files adds them.
+    hand.dragTo (get<VocalList>().getScreenBounds().getCentre());
+    hand.release();
+    ASSERT_TRUE (waitUntil ([&] { return target.isInterestedInFileDrag (dragged); })) << "The drag did not end";
+    deliverMessages();
+    EXPECT_FALSE (app().isImporting() || currentSheet());
+    EXPECT_EQ (ownRecordings(), 1) << "The render was added";
+
+    // Dropped later, on purpose, it is added.
+    dropAndAwaitReport ({ exports()[0] });
+    EXPECT_EQ (ownRecordings(), 2);
 }
 
 TEST_F (Editor, ADropNeedsSomeAudioAndReportsTheRest)

@@ -19,6 +19,7 @@ public:
 
     const StageHeading& getHeading() const { return heading; }
     const ProfileLine& getProfileLine() const { return profileLine; }
+    bool isDraggingOut (const juce::String& path) const { return downloadBar.isDraggingOut (path); }
 
     void refresh() override;
     void tick() override;

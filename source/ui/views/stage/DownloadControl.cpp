@@ -78,7 +78,21 @@ void DownloadControl::startDrag()
     if (dragPending)
         return;
 
-    if (const auto file = app.exportForDrag(); file.existsAsFile())
-        juce::DragAndDropContainer::performExternalDragDropOfFiles ({ file.getFullPathName() }, false);
+    const auto file = app.exportForDrag();
+
+    if (! file.existsAsFile())
+        return;
+
+    // Set first: the drag passes over this window at once, and the system asks it whether it takes the file.
+    draggedOutPath = file.getFullPathName();
+
+    const auto ended = [self = SafePointer (this)]
+    {
+        if (self != nullptr)
+            self->draggedOutPath.clear();
+    };
+
+    if (! juce::DragAndDropContainer::performExternalDragDropOfFiles ({ draggedOutPath }, false, nullptr, ended))
+        draggedOutPath.clear();
 }
 } // namespace tavrel::ui

@@ -16,6 +16,9 @@ public:
     /** Every frame. */
     void advance();
 
+    /** While the render of this file is being dragged out, the window must not take it back as a drop. */
+    bool isDraggingOut (const juce::String& path) const { return path.isNotEmpty() && path == draggedOutPath; }
+
 private:
     void downloadPressed();
     void startDrag();
@@ -31,5 +34,8 @@ private:
 
     /** The user is dragging, but the render is not ready to be exported. */
     bool dragPending = false;
+
+    /** Empty unless a drag of the exported render runs. */
+    juce::String draggedOutPath;
 };
 } // namespace tavrel::ui
