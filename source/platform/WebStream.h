@@ -2,6 +2,9 @@
 
 #include <juce_core/juce_core.h>
 
+#include <chrono>
+#include <optional>
+
 namespace tavrel
 {
 struct WebRequest
@@ -17,6 +20,13 @@ struct WebRequest
 
     /** How long the peer may stay silent, while connecting or at any point after that. */
     int timeoutMs = 0;
+
+    /** With a floor, the body fails unless this many bytes arrive within every stretch of the time-out's length,
+        counted from the headers and again from each moment at which the floor was met. */
+    int floorBytes = 0;
+
+    /** When the whole exchange ends, from the connection to the last byte, whatever still arrives. */
+    std::optional<std::chrono::steady_clock::time_point> deadline;
 };
 
 /** One HTTP exchange on the system's client. It verifies certificates and follows no redirect. */

@@ -12,7 +12,6 @@ namespace tavrel::Api
 {
 namespace
 {
-constexpr int requestTimeoutMs = 15'000;
 constexpr double secondsPerDay = 24 * 60 * 60;
 
 class LocalStream final : public Stream
@@ -90,24 +89,31 @@ double Response::retryAfterSeconds() const
 }
 
 Response request (const juce::String& method, const juce::String& path, const juce::String& bodyText,
-                  const juce::String& token, const juce::StringPairArray& extraHeaders, std::stop_token stopToken)
+                  const juce::String& token, const juce::StringPairArray& extraHeaders, std::stop_token stopToken,
+                  std::chrono::milliseconds limit)
 {
     const auto stream = openWebStream ({ .address = baseUrl() + (path.startsWithChar ('/') ? "" : "/") + path,
                                          .method = method,
                                          .body = bodyText,
                                          .headerLines = requestHeaders (method, token, extraHeaders),
-                                         .timeoutMs = requestTimeoutMs },
+                                         .timeoutMs = static_cast<int> (requestLimit.count()),
+                                         .deadline = std::chrono::steady_clock::now() + limit },
                                        std::move (stopToken));
 
     if (stream == nullptr)
         return {};
 
     const auto body = readBody (*stream);
+    Response reply { .body = textFromUtf8 (body), .headers = stream->getHeaders() };
 
-    return { .status = stream->getStatus(),
-             .json = stream->isComplete() ? parseJson (body) : juce::var(),
-             .body = textFromUtf8 (body),
-             .headers = stream->getHeaders() };
+    // A status with a body that broke off, met the limit or was cancelled would promise what the reply lacks.
+    if (stream->isComplete())
+    {
+        reply.status = stream->getStatus();
+        reply.json = parseJson (body);
+    }
+
+    return reply;
 }
 
 Response get (const juce::String& path, const juce::String& token, const juce::StringPairArray& extraHeaders)
@@ -115,9 +121,10 @@ Response get (const juce::String& path, const juce::String& token, const juce::S
     return request ("GET", path, {}, token, extraHeaders);
 }
 
-Response post (const juce::String& path, const juce::var& body, const juce::String& token, std::stop_token stopToken)
+Response post (const juce::String& path, const juce::var& body, const juce::String& token, std::stop_token stopToken,
+               std::chrono::milliseconds limit)
 {
-    return request ("POST", path, toJsonLine (body), token, {}, std::move (stopToken));
+    return request ("POST", path, toJsonLine (body), token, {}, std::move (stopToken), limit);
 }
 
 Response call (const juce::String& method, const juce::String& path, const juce::var& body, const juce::String& token)
@@ -136,7 +143,8 @@ std::unique_ptr<Stream> openStream (const juce::String& url, int timeoutMs, int*
     auto stream = openWebStream ({ .address = url,
                                    .method = "GET",
                                    .headerLines = juce::StringArray (headerLine ("User-Agent", userAgent())),
-                                   .timeoutMs = timeoutMs });
+                                   .timeoutMs = timeoutMs,
+                                   .floorBytes = downloadFloorBytes });
 
     if (stream != nullptr && status != nullptr)
         *status = stream->getStatus();

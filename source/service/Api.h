@@ -4,6 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <chrono>
 #include <stop_token>
 
 /** The one way to the web service. Requests and streams block, so they belong on a worker thread. */
@@ -36,19 +37,29 @@ public:
 /** A longer reply to request() counts as one that ended early. */
 inline constexpr size_t maxReplyBytes = 64 * 1024 * 1024;
 
-/** Only a POST carries the body. The stop token cancels this request alone. */
+/** What a download has to bring in each stretch of its time-out. */
+inline constexpr int downloadFloorBytes = 16 * 1024;
+
+/** How long a request may take, from the connection to the last byte of the reply. */
+inline constexpr std::chrono::milliseconds requestLimit { 15'000 };
+
+/** Only a POST carries the body. The stop token cancels this request alone. A reply that does not arrive whole within
+    the limit, or that is cut short in any other way, is no reply. */
 Response request (const juce::String& method, const juce::String& path, const juce::String& bodyText = {},
-                  const juce::String& token = {}, const juce::StringPairArray& extraHeaders = {}, std::stop_token = {});
+                  const juce::String& token = {}, const juce::StringPairArray& extraHeaders = {}, std::stop_token = {},
+                  std::chrono::milliseconds limit = requestLimit);
 
 Response get (const juce::String& path, const juce::String& token = {}, const juce::StringPairArray& extraHeaders = {});
 
-Response post (const juce::String& path, const juce::var& body, const juce::String& token = {}, std::stop_token = {});
+Response post (const juce::String& path, const juce::var& body, const juce::String& token = {}, std::stop_token = {},
+               std::chrono::milliseconds limit = requestLimit);
 
 /** A GET for "GET" and a POST for every other method, with "{}" in place of a void body. */
 Response call (const juce::String& method, const juce::String& path, const juce::var& body, const juce::String& token);
 
 /** Null when there was no reply; with a reply, a stream whatever the status. The address is used as the service spelt
-    it. A "file" address is read, with status 0, only while TAVREL_API_BASE is set. */
+    it. A "file" address is read, with status 0, only while TAVREL_API_BASE is set. The body fails when less than
+    downloadFloorBytes arrive within the time-out, so that a peer cannot keep it alive a byte at a time. */
 std::unique_ptr<Stream> openStream (const juce::String& url, int timeoutMs, int* status = nullptr);
 
 /** "/api/plugin/v1/vocal/", the escaped id and the suffix, such as "/preview". */

@@ -122,15 +122,22 @@ void DeviceLink::poll (const juce::String& deviceCode, double intervalSeconds)
 
     // By the wall clock, because the codes also age while the computer sleeps.
     const auto deadline = juce::Time::currentTimeMillis() + timing.linkTimeoutMs;
+    const auto msLeft = [deadline] { return deadline - juce::Time::currentTimeMillis(); };
 
-    while (juce::Time::currentTimeMillis() < deadline)
+    while (msLeft() > 0)
     {
-        pause (std::min<double> (intervalSeconds * timing.linkSecondMs, timing.linkTimeoutMs));
+        pause (std::min<double> (intervalSeconds * timing.linkSecondMs, static_cast<double> (msLeft())));
 
         if (threadShouldExit())
             return;
 
-        const auto reply = Api::post ("/api/plugin/token", body, {}, stopped.get_token());
+        // The attempt ends by its own deadline, even while the service keeps the last poll waiting.
+        const auto limit = std::min (Api::requestLimit, std::chrono::milliseconds (msLeft()));
+
+        if (limit <= std::chrono::milliseconds::zero())
+            break;
+
+        const auto reply = Api::post ("/api/plugin/token", body, {}, stopped.get_token(), limit);
 
         if (threadShouldExit())
             return;

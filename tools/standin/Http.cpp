@@ -3,6 +3,7 @@
 #include "platform/Values.h"
 
 #include <httplib.h>
+#include <thread>
 
 namespace tavrel::standin
 {
@@ -49,6 +50,20 @@ Call toCall (const httplib::Request& request)
     return call;
 }
 
+/** Ends when the client has gone, or when the server cuts the connection. */
+bool drip (const std::string& body, std::chrono::milliseconds gap, httplib::DataSink& sink)
+{
+    for (const auto& byte : body)
+    {
+        std::this_thread::sleep_for (gap);
+
+        if (! sink.write (&byte, 1))
+            return false;
+    }
+
+    return true;
+}
+
 void deliver (Http::Outcome outcome, httplib::Response& response)
 {
     response.status = outcome.reply.status;
@@ -57,9 +72,12 @@ void deliver (Http::Outcome outcome, httplib::Response& response)
     {
         // A provider also keeps the library from compressing the body, so that its half is the half on the wire.
         response.set_content_provider (length, "text/plain",
-                                       [body = std::move (outcome.reply.body),
-                                        halfway = outcome.halfway] (std::size_t, std::size_t, httplib::DataSink& sink)
+                                       [body = std::move (outcome.reply.body), halfway = outcome.halfway,
+                                        gap = outcome.byteGap] (std::size_t, std::size_t, httplib::DataSink& sink)
                                        {
+                                           if (gap > gap.zero())
+                                               return drip (body, gap, sink);
+
                                            const auto half = body.size() / 2;
                                            return sink.write (body.data(), half) && (! halfway || halfway())
                                                   && sink.write (body.data() + half, body.size() - half);

@@ -2,6 +2,7 @@
 
 #include "standin/Exchange.h"
 
+#include <chrono>
 #include <memory>
 
 namespace tavrel::standin
@@ -16,6 +17,9 @@ public:
 
         /** When set, called after half of the body is out. False drops the rest. */
         std::function<bool()> halfway;
+
+        /** When above zero, the body goes out a byte at a time, one every this long. */
+        std::chrono::milliseconds byteGap {};
     };
 
     explicit Http (std::function<Outcome (const Call&)> respond);

@@ -50,7 +50,10 @@ struct Fault
         stallInBody,
 
         /** The headers promise the whole body, and the connection closes after half of it. */
-        cutBody
+        cutBody,
+
+        /** The headers, and then the body a byte at a time, for as long as a peer that is merely slow could take. */
+        drip
     };
 
     /** With a status the request never reaches the service, so it changes nothing, and the body defaults to "{}". */

@@ -8,6 +8,12 @@
 
 namespace tavrel::standin
 {
+namespace
+{
+// Slow enough that a small reply outlasts any time-out of the plug-in's.
+constexpr std::chrono::milliseconds dripGap { 1'000 };
+} // namespace
+
 struct Server::Parts
 {
     Parts (std::vector<Vocal> catalogue, int wantedPort)
@@ -48,6 +54,7 @@ struct Server::Parts
             case Fault::Delivery::whole: break;
             case Fault::Delivery::stallBeforeHeaders: faults.stall(); break;
             case Fault::Delivery::cutBody: outcome.halfway = [] { return false; }; break;
+            case Fault::Delivery::drip: outcome.byteGap = dripGap; break;
             case Fault::Delivery::stallInBody:
                 outcome.halfway = [this]
                 {

@@ -1,5 +1,6 @@
 #include "platform/WebStream.h"
 
+#include "platform/TransferBounds.h"
 #include "platform/Values.h"
 
 #include <atomic>
@@ -27,7 +28,7 @@ bool prepareCurl()
 class CurlStream final : public WebStream
 {
 public:
-    explicit CurlStream (const WebRequest& request) : timeout (request.timeoutMs)
+    explicit CurlStream (const WebRequest& request) : timeout (request.timeoutMs), bounds (request)
     {
         static const auto prepared = prepareCurl();
 
@@ -113,7 +114,7 @@ private:
     bool transferUntil (Condition isMet)
     {
         using namespace std::chrono;
-        const auto deadline = steady_clock::now() + timeout;
+        const auto silenceEnds = steady_clock::now() + timeout;
 
         while (! cancelled && ! result && ! isMet())
         {
@@ -122,7 +123,8 @@ private:
             if (result || isMet())
                 break;
 
-            const auto left = ceil<milliseconds> (deadline - steady_clock::now()).count();
+            const auto end = std::min (silenceEnds, bounds.cutOff());
+            const auto left = ceil<milliseconds> (end - steady_clock::now()).count();
 
             if (left <= 0)
                 result = CURLE_OPERATION_TIMEDOUT;
@@ -130,7 +132,11 @@ private:
                 result = CURLE_RECV_ERROR;
         }
 
-        return ! cancelled && isMet();
+        // A peer that keeps sending meets the deadline too, not only one that falls silent.
+        if (! result && steady_clock::now() >= bounds.cutOff())
+            result = CURLE_OPERATION_TIMEDOUT;
+
+        return ! cancelled && result != CURLE_OPERATION_TIMEDOUT && isMet();
     }
 
     void advance()
@@ -151,9 +157,14 @@ private:
             curl_easy_getinfo (easy, CURLINFO_RESPONSE_CODE, &code);
 
             if (code >= firstFinalStatus)
+            {
                 status = static_cast<int> (code);
+                bounds.headersArrived (std::chrono::steady_clock::now());
+            }
             else
+            {
                 headers.clear();
+            }
         }
         else if (const auto colon = line.indexOfChar (':'); colon > 0 && ! line.startsWith ("HTTP/"))
         {
@@ -179,11 +190,14 @@ private:
 
     static size_t onBody (char* data, size_t, size_t size, void* context)
     {
-        static_cast<CurlStream*> (context)->received.append (data, size);
+        auto& stream = *static_cast<CurlStream*> (context);
+        stream.received.append (data, size);
+        stream.bounds.bodyArrived (size, std::chrono::steady_clock::now());
         return size;
     }
 
     const std::chrono::milliseconds timeout;
+    TransferBounds bounds;
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
     curl_slist* headerLines = nullptr;

@@ -216,6 +216,22 @@ TEST_F (AccountRequests, OneRefreshRunsAtATimeAndAFailedOneKeepsTheProfile)
     EXPECT_TRUE (waitUntil ([&] { return account->getProfile().balance == 3; }));
 }
 
+TEST_F (AccountRequests, ADrippingRefreshHoldsUpTheNextOnlyForTheLimit)
+{
+    startSignedIn (2);
+    service.buyCredits (1);
+    const auto slowBody = (juce::String::repeatedString (" ", 200) + R"({"balance": 9})").toStdString();
+    service.addFault (paths::me, { .body = slowBody, .delivery = Delivery::drip, .times = 1 });
+
+    // Refreshes are the only requests here, so every one is a GET.
+    account->transport =
+        [] (const juce::String& method, const juce::String& path, const juce::var&, const juce::String& token)
+    { return Api::request (method, path, {}, token, {}, {}, std::chrono::milliseconds (300)); };
+
+    account->setTiming ({ .refreshMs = 5 });
+    EXPECT_TRUE (waitUntil ([&] { return account->getProfile().balance == 3; }));
+}
+
 TEST_F (AccountRequests, CreditsBoughtInTheBrowserArriveForTheirVocal)
 {
     startSignedIn (2);

@@ -2,8 +2,10 @@
 
 #include "platform/Json.h"
 #include "platform/Product.h"
+#include "service/Tasks.h"
 #include "service/linux/RawPeer.h"
 #include "support/Sandbox.h"
+#include "support/Wait.h"
 #include "support/linux/StandIn.h"
 
 #include <gmock/gmock.h>
@@ -136,6 +138,63 @@ TEST_F (ApiOnTheWire, AStreamTellsAWholeBodyFromOneThatEndedEarly)
         EXPECT_EQ (stream->readEntireStreamAsString(), "RIFF");
         EXPECT_EQ (stream->isComplete(), whole);
     }
+}
+
+TEST_F (ApiOnTheWire, ADownloadThatFallsBelowItsFloorFails)
+{
+    constexpr int windowMs = 1'000;
+    constexpr auto floor = static_cast<size_t> (Api::downloadFloorBytes);
+
+    struct Pace
+    {
+        size_t numBytes, pieceBytes;
+        std::chrono::milliseconds gap;
+        bool whole;
+    };
+
+    // Every piece comes well within the time-out, so silence alone would end neither.
+    const Pace cases[] {
+        { 4 * floor, floor / 4, std::chrono::milliseconds (50), true },
+        { 100, 1, std::chrono::milliseconds (20), false },
+    };
+
+    for (const auto& [numBytes, pieceBytes, gap, whole] : cases)
+    {
+        SCOPED_TRACE (numBytes);
+        const auto head = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string (numBytes) + "\r\n\r\n";
+        const auto request = peer.pace (head, std::string (numBytes, 'x'), pieceBytes, gap);
+        const auto stream = Api::openStream (peer.getUrl(), windowMs);
+
+        ASSERT_NE (stream, nullptr);
+        juce::MemoryBlock body;
+        stream->readIntoMemoryBlock (body);
+        EXPECT_EQ (stream->isComplete(), whole);
+    }
+}
+
+TEST (Api, FourDrippingRequestsEndAtTheLimitAndHoldNoOther)
+{
+    StandIn service;
+    service.addFault (paths::catalog, { .delivery = Delivery::drip });
+
+    auto tasks = Tasks::shared();
+    std::atomic<int> numEnded = 0, numNoReplies = 0, fifthStatus = -1;
+
+    for (int i = 0; i < 4; ++i)
+        tasks->add (
+            [&]
+            {
+                const auto reply =
+                    Api::request ("GET", paths::catalog, {}, {}, {}, {}, std::chrono::milliseconds (300));
+                numNoReplies += reply.status == 0 && reply.json.isVoid() ? 1 : 0;
+                ++numEnded;
+            });
+
+    tasks->add ([&] { fifthStatus = Api::get (paths::version).status; });
+
+    ASSERT_TRUE (blockUntil ([&] { return numEnded == 4 && fifthStatus >= 0; }));
+    EXPECT_EQ (fifthStatus, 200);
+    EXPECT_EQ (numNoReplies, 4);
 }
 
 TEST (Api, SilenceEndsATransferAfterItsTimeOut)

@@ -2,8 +2,10 @@
 
 #include <juce_core/juce_core.h>
 
+#include <chrono>
 #include <future>
 #include <netinet/in.h>
+#include <thread>
 #include <unistd.h>
 
 namespace tavrel::test
@@ -35,26 +37,30 @@ public:
         the client sent. */
     std::future<std::string> answer (std::string reply, std::string endlessFiller = {}) const
     {
-        return std::async (std::launch::async,
-                           [this, reply, endlessFiller]
-                           {
-                               const auto client = ::accept (listener, nullptr, nullptr);
-                               std::string request;
+        return serve (
+            [reply, endlessFiller] (int client)
+            {
+                for (auto heard = send (client, reply); heard && ! endlessFiller.empty();)
+                    heard = send (client, endlessFiller);
+            });
+    }
 
-                               while (request.find ("\r\n\r\n") == std::string::npos && receive (client, request))
-                                   continue;
+    /** Serves one connection with the head at once and then the body in pieces, one every gap, for as long as the
+        client listens: a peer that is slow, or one that only pretends to be alive. */
+    std::future<std::string> pace (std::string head, std::string body, size_t pieceBytes,
+                                   std::chrono::milliseconds gap) const
+    {
+        return serve (
+            [head, body, pieceBytes, gap] (int client)
+            {
+                auto heard = send (client, head);
 
-                               for (auto heard = send (client, reply); heard && ! endlessFiller.empty();)
-                                   heard = send (client, endlessFiller);
-
-                               ::shutdown (client, SHUT_WR);
-
-                               while (receive (client, request))
-                                   continue;
-
-                               ::close (client);
-                               return request;
-                           });
+                for (size_t sent = 0; heard && sent < body.size(); sent += pieceBytes)
+                {
+                    std::this_thread::sleep_for (gap);
+                    heard = send (client, body.substr (sent, pieceBytes));
+                }
+            });
     }
 
     /** Fills the backlog, after which the system leaves new connections unanswered. */
@@ -68,6 +74,29 @@ public:
     }
 
 private:
+    template <typename Reply>
+    std::future<std::string> serve (Reply reply) const
+    {
+        return std::async (std::launch::async,
+                           [this, reply]
+                           {
+                               const auto client = ::accept (listener, nullptr, nullptr);
+                               std::string request;
+
+                               while (request.find ("\r\n\r\n") == std::string::npos && receive (client, request))
+                                   continue;
+
+                               reply (client);
+                               ::shutdown (client, SHUT_WR);
+
+                               while (receive (client, request))
+                                   continue;
+
+                               ::close (client);
+                               return request;
+                           });
+    }
+
     sockaddr* asSocketAddress() { return reinterpret_cast<sockaddr*> (&address); }
 
     static bool send (int client, const std::string& bytes)

@@ -19,13 +19,14 @@ TEST (ShutDown, ReleasingThePoolCancelsStalledRequestsAndANewPoolWorks)
     StandIn service;
     service.addFault (paths::me, { .delivery = Delivery::stallBeforeHeaders });
     service.addFault (paths::previewAudio, { .delivery = Delivery::stallInBody });
+    service.addFault (paths::catalog, { .delivery = Delivery::stallInBody });
 
     RawPeer deaf;
     deaf.stallConnections();
 
     constexpr int timeoutMs = 600'000;
     std::atomic<bool> connecting = false, reading = false;
-    std::atomic<bool> connectEnded = false, headersEnded = false, bodyEndedEarly = false;
+    std::atomic<bool> connectEnded = false, headersEnded = false, bodyEndedEarly = false, replyCut = false;
     auto tasks = Tasks::shared();
 
     tasks->add (
@@ -35,6 +36,7 @@ TEST (ShutDown, ReleasingThePoolCancelsStalledRequestsAndANewPoolWorks)
             connectEnded = Api::openStream (deaf.getUrl(), timeoutMs) == nullptr;
         });
     tasks->add ([&] { headersEnded = Api::get (paths::me).status == 0; });
+    tasks->add ([&] { replyCut = Api::get (paths::catalog).status == 0; });
     tasks->add (
         [&]
         {
@@ -45,13 +47,14 @@ TEST (ShutDown, ReleasingThePoolCancelsStalledRequestsAndANewPoolWorks)
             bodyEndedEarly = ! stream->isComplete();
         });
 
-    ASSERT_TRUE (blockUntil ([&] { return connecting && reading && service.getNumStalled() == 2; }));
+    ASSERT_TRUE (blockUntil ([&] { return connecting && reading && service.getNumStalled() == 3; }));
     EXPECT_FALSE (connectEnded || bodyEndedEarly);
 
     tasks.reset();
     EXPECT_TRUE (connectEnded);
     EXPECT_TRUE (headersEnded);
     EXPECT_TRUE (bodyEndedEarly);
+    EXPECT_TRUE (replyCut);
 
     std::atomic<int> status = -1;
     tasks = Tasks::shared();

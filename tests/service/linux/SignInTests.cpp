@@ -43,8 +43,14 @@ TEST_F (SignIn, PollsThroughSetbacksUntilApprovedAndSurvivesARestart)
     for (const auto status : { 429, 503, 204 })
         service.addFault (paths::token, { .status = status, .times = 1 });
 
+    // An approval whose body broke off is no reply, and no refusal either.
+    service.addFault (paths::token, { .status = 200,
+                                      .body = R"({"token": "cut", "install_id": "cut"})",
+                                      .delivery = Delivery::cutBody,
+                                      .times = 1 });
+
     account->signIn();
-    awaitPolls (5);
+    awaitPolls (6);
     deliverMessages();
 
     const auto code = account->getLink().getUserCode();
@@ -175,6 +181,19 @@ TEST_F (SignIn, NeverPollsFasterThanAskedAndGivesUpInTheEnd)
         service.addFault (paths::token, { .status = 429, .headers = { { "Retry-After", seconds } }, .times = 1 });
 
     EXPECT_LE (pollsUntilExpiry (""), 4u);
+}
+
+TEST_F (SignIn, EndsByItsDeadlineWhileAPollDrips)
+{
+    account->setTiming ({ .linkSecondMs = 5, .linkTimeoutMs = 300 });
+    const auto slowBody = (juce::String::repeatedString (" ", 200) + "{}").toStdString();
+    service.addFault (paths::token, { .status = 428, .body = slowBody, .delivery = Delivery::drip });
+
+    // Left to the request's own limit, the poll would outlast the attempt's deadline by seconds.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ (failureOfSignIn(), "expired");
+    EXPECT_LT (std::chrono::steady_clock::now() - start, Api::requestLimit / 2);
+    EXPECT_EQ (service.getRequests (paths::token).size(), 1u);
 }
 
 TEST_F (SignIn, CancellingEndsARequestThatIsUnderWay)
