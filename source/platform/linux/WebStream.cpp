@@ -1,5 +1,6 @@
 #include "platform/WebStream.h"
 
+#include "platform/HeaderFields.h"
 #include "platform/TransferBounds.h"
 #include "platform/Values.h"
 
@@ -56,7 +57,7 @@ public:
         return transferUntil ([this] { return status != 0; }) ? status : 0;
     }
 
-    juce::StringPairArray getHeaders() override { return headers; }
+    juce::StringPairArray getHeaders() override { return headers.toPairs(); }
 
     int read (void* destination, int maxBytes) override
     {
@@ -167,11 +168,7 @@ private:
             }
         }
         else if (const auto colon = line.indexOfChar (':'); colon > 0 && ! line.startsWith ("HTTP/"))
-        {
-            const auto name = line.substring (0, colon);
-            const auto value = line.substring (colon + 1).trim();
-            headers.set (name, headers.containsKey (name) ? headers[name] + "," + value : value);
-        }
+            headers.add (line.substring (0, colon), line.substring (colon + 1).trim());
     }
 
     static size_t onHeaderLine (char* data, size_t, size_t size, void* context)
@@ -206,7 +203,7 @@ private:
     std::optional<CURLcode> result;
 
     int status = 0;
-    juce::StringPairArray headers;
+    HeaderFields headers;
     size_t numHeaderBytes = 0;
     std::string received;
     size_t numTaken = 0;

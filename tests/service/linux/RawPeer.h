@@ -38,7 +38,7 @@ public:
     std::future<std::string> answer (std::string reply, std::string endlessFiller = {}) const
     {
         return serve (
-            [reply, endlessFiller] (int client)
+            [reply = std::move (reply), endlessFiller = std::move (endlessFiller)] (int client)
             {
                 for (auto heard = send (client, reply); heard && ! endlessFiller.empty();)
                     heard = send (client, endlessFiller);
@@ -78,7 +78,7 @@ private:
     std::future<std::string> serve (Reply reply) const
     {
         return std::async (std::launch::async,
-                           [this, reply]
+                           [this, reply = std::move (reply)]
                            {
                                const auto client = ::accept (listener, nullptr, nullptr);
                                std::string request;

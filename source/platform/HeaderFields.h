@@ -1,0 +1,24 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <unordered_map>
+
+namespace tavrel
+{
+/** A reply's header fields, gathered as they arrive. A name that comes again, in any case, keeps its first spelling
+    and gains the new value after a comma. Each field takes the same time however many came before it. */
+class HeaderFields
+{
+public:
+    void add (const juce::String& name, const juce::String& value);
+    void clear();
+
+    /** Looked up without regard to case. */
+    juce::StringPairArray toPairs() const;
+
+private:
+    std::unordered_map<juce::String, size_t> indexOfLowerCase;
+    std::vector<std::pair<juce::String, juce::String>> fields;
+};
+} // namespace tavrel
