@@ -160,23 +160,31 @@ private:
         if (! skipPunctuation ('"'))
             return false;
 
-        for (bytes.clear(); peek() != '\0';)
+        for (bytes.clear();;)
         {
-            const auto character = *position++;
+            const auto* runEnd =
+                std::find_if (position, end, [] (char c) { return c == '"' || c == '\\' || c == '\0'; });
+            const std::string_view run (position, static_cast<size_t> (runEnd - position));
+            position = runEnd;
 
-            if (character == '"')
+            if (peek() == '"')
             {
-                value = textFromUtf8 (bytes);
+                ++position;
+
+                // Most strings hold no escape, and are made straight from the text, so a long one is not copied.
+                value = bytes.empty() ? textFromUtf8 (run) : textFromUtf8 (bytes.append (run));
                 return true;
             }
 
-            if (character != '\\')
-                bytes += character;
-            else if (! readEscape())
+            if (peek() != '\\')
+                return false;
+
+            bytes.append (run);
+            ++position;
+
+            if (! readEscape())
                 return false;
         }
-
-        return false;
     }
 
     bool readEscape()

@@ -104,6 +104,13 @@ juce::String textFromUtf8 (std::string_view bytes)
         copied = ++position;
     }
 
+    if (bytes.empty())
+        return {};
+
+    // Text that needed no repair is copied once, into the string itself.
+    if (copied == 0)
+        return { juce::CharPointer_UTF8 (bytes.data()), juce::CharPointer_UTF8 (bytes.data() + bytes.size()) };
+
     repaired.append (bytes.substr (copied));
     return juce::String (juce::CharPointer_UTF8 (repaired.c_str()));
 }

@@ -70,10 +70,14 @@ juce::StringArray requestHeaders (const juce::String& method, const juce::String
     return lines;
 }
 
-/** Grows with what arrives, not by the length that the peer claims. */
+/** Sized once from the length that the peer claims, and grown past it only with what arrives. */
 std::string readBody (Stream& stream)
 {
     std::string body;
+
+    if (const auto length = stream.getTotalLength(); length > 0 && length <= static_cast<juce::int64> (maxReplyBytes))
+        body.reserve (static_cast<size_t> (length));
+
     char piece[16384];
 
     while (body.size() < maxReplyBytes && ! stream.isExhausted())
@@ -103,14 +107,15 @@ Response request (const juce::String& method, const juce::String& path, const ju
     if (stream == nullptr)
         return {};
 
-    const auto body = readBody (*stream);
-    Response reply { .body = textFromUtf8 (body), .headers = stream->getHeaders() };
+    // The text is made before the JSON is read from it, and the bytes are let go in between, so that a large reply
+    // is held no more than twice at a time.
+    Response reply { .body = textFromUtf8 (readBody (*stream)), .headers = stream->getHeaders() };
 
     // A status with a body that broke off, met the limit or was cancelled would promise what the reply lacks.
     if (stream->isComplete())
     {
         reply.status = stream->getStatus();
-        reply.json = parseJson (body);
+        reply.json = parseJson ({ reply.body.toRawUTF8(), reply.body.getNumBytesAsUTF8() });
     }
 
     return reply;
