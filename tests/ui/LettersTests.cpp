@@ -75,6 +75,11 @@ juce::Image fieldAfresh (const juce::String& text, const juce::Font& font)
     return drawnField (text, font);
 }
 
+std::vector<juce::Typeface::Ptr> noFaces()
+{
+    return {};
+}
+
 juce::Font fontOf (juce::Typeface::Ptr typeface)
 {
     juce::Font font (typeface);
@@ -103,11 +108,61 @@ TEST (FallbackTypeface, LeavesTheEmbeddedLettersAsTheEmbeddedFaceDrawsThem)
     EXPECT_EQ (withFallbacks.getTypefaceName(), plain.getTypefaceName());
 
     // What a face without fallbacks does, and what was seen before there were any.
-    const auto nothingFound =
-        fontOf (new FallbackTypeface (embedded, [] { return std::vector<juce::Typeface::Ptr>(); }));
+    const auto nothingFound = fontOf (new FallbackTypeface (embedded, noFaces));
     const auto name = juce::String::fromUTF8 ("我的歌");
     EXPECT_EQ (largestDifference (drawnAfresh (name, nothingFound), drawnAfresh (name, plain)), 0);
     EXPECT_GT (largestDifference (drawnAfresh (name, withFallbacks), drawnAfresh (name, plain)), 0);
+}
+
+/** Answers as a GDI face does: with a glyph for each half of a letter's UTF-16 pair, neither of which it has. */
+class PairHalvesFace : public juce::Typeface
+{
+public:
+    explicit PairHalvesFace (juce::Typeface::Ptr face) : Typeface ("Pair halves", "Regular"), inner (std::move (face))
+    {
+    }
+
+    float getAscent() const override { return inner->getAscent(); }
+    float getDescent() const override { return inner->getDescent(); }
+    float getHeightToPointsFactor() const override { return inner->getHeightToPointsFactor(); }
+    float getStringWidth (const juce::String& text) override { return inner->getStringWidth (inHalves (text)); }
+    bool getOutlineForGlyph (int glyph, juce::Path& path) override { return inner->getOutlineForGlyph (glyph, path); }
+
+    void getGlyphPositions (const juce::String& text, juce::Array<int>& glyphs, juce::Array<float>& offsets) override
+    {
+        inner->getGlyphPositions (inHalves (text), glyphs, offsets);
+    }
+
+private:
+    static juce::String inHalves (const juce::String& text)
+    {
+        juce::String halves;
+
+        for (const auto letter : text)
+            halves += letter > 0xffff ? missingLetter + missingLetter : juce::String::charToString (letter);
+
+        return halves;
+    }
+
+    const juce::Typeface::Ptr inner;
+};
+
+TEST (FallbackTypeface, GivesALetterBeyondTheFirstPlaneOneGlyphWhereTheFaceGivesItTwo)
+{
+    const auto embedded = juce::Typeface::createSystemTypefaceFor (embedded::InterTight_500Medium_ttf,
+                                                                   embedded::InterTight_500Medium_ttfSize);
+    // With no face to take the emoji from, as on Windows, where no GDI face has a letter beyond the first plane.
+    const auto font = fontOf (new FallbackTypeface (new PairHalvesFace (embedded), noFaces));
+    const auto name = juce::String::fromUTF8 ("🎤 mic take 🎤🎤");
+
+    juce::GlyphArrangement line;
+    line.addLineOfText (font, name, 0.0f, 0.0f);
+    ASSERT_EQ (line.getNumGlyphs(), name.length());
+
+    for (int i = 0; i < line.getNumGlyphs(); ++i)
+        EXPECT_EQ (line.getGlyph (i).isWhitespace(), name[i] == ' ') << "Letter " << i << " would not be drawn";
+
+    EXPECT_NEAR (line.getBoundingBox (0, -1, true).getWidth(), textWidth (font, name), 0.01f);
 }
 
 TEST (FallbackTypeface, KeepsTheEmbeddedLettersOfAMixedNameInPlace)

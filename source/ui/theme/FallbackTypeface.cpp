@@ -21,6 +21,14 @@ std::optional<int> glyphOf (juce::Typeface& face, juce::juce_wchar letter)
     return glyphs.isEmpty() ? std::nullopt : std::optional (glyphs.getFirst());
 }
 
+// A GDI face gives each half of a letter's UTF-16 pair a glyph of its own, where every other face gives the letter one.
+// JUCE takes glyphs and letters to come in step, so such a letter is laid out on its own.
+bool isBeyondFirstPlane (juce::juce_wchar letter)
+{
+    constexpr juce::juce_wchar lastOfFirstPlane = 0xffff;
+    return letter > lastOfFirstPlane;
+}
+
 bool needsNoFallback (juce::juce_wchar letter)
 {
     // The embedded face has every printable letter of ASCII, and a space draws nothing in any face.
@@ -101,10 +109,13 @@ void FallbackTypeface::getGlyphPositions (const juce::String& text, juce::Array<
         juce::Array<float> runOffsets;
         faceAt (run.face)->getGlyphPositions (run.text, runGlyphs, runOffsets);
 
-        for (int i = 0; i < runGlyphs.size(); ++i)
+        // A letter beyond the first plane stands alone, and gets one glyph with the advance of all that it was given.
+        const auto count = std::min (runGlyphs.size(), run.text.length());
+
+        for (int i = 0; i < count; ++i)
         {
             glyphs.add (fromFace (run.face, runGlyphs[i]));
-            xOffsets.add (runStart + runOffsets[i + 1]);
+            xOffsets.add (runStart + runOffsets[i + 1 == count ? runGlyphs.size() : i + 1]);
         }
 
         runStart += runOffsets[runGlyphs.size()];
@@ -129,19 +140,23 @@ std::vector<FallbackTypeface::Run> FallbackTypeface::splitByFace (const juce::St
     std::vector<Run> runs;
     auto start = text.getCharPointer();
     auto startFace = size_t { 0 };
+    auto lastStoodAlone = false;
 
     for (auto letter = start; ! letter.isEmpty();)
     {
         const auto here = letter;
-        const auto face = faceFor (letter.getAndAdvance());
+        const auto code = letter.getAndAdvance();
+        const auto face = faceFor (code);
+        const auto standsAlone = isBeyondFirstPlane (code);
 
-        if (face != startFace && here != start)
+        if ((face != startFace || standsAlone || lastStoodAlone) && here != start)
         {
             runs.push_back ({ startFace, juce::String (start, here) });
             start = here;
         }
 
         startFace = face;
+        lastStoodAlone = standsAlone;
     }
 
     // A text in one face is handed on whole, as the embedded face alone would measure it.
