@@ -10,7 +10,6 @@
 #include <ctime>
 #include <fstream>
 #include <malloc.h>
-#include <map>
 
 namespace tavrel::bench
 {
@@ -58,53 +57,52 @@ void stretchAlone (const juce::AudioBuffer<float>& input)
 }
 
 /** Processor time of all threads, which other programs disturb far less than they do the clock. */
-struct Timed
+template <typename Work>
+auto inProcessorTime (Work work)
 {
-    void measure()
+    return [work]
     {
         const auto start = std::clock();
         work();
-        best = std::min (best, static_cast<double> (std::clock() - start));
-    }
-
-    std::function<void()> work;
-    double best = std::numeric_limits<double>::max();
-};
+        return static_cast<double> (std::clock() - start);
+    };
+}
 
 void renderSpeed (benchmark::State& state)
 {
     using enum StyleProfile;
 
+    // A round renders 25 keys or more, so the figures take minutes; five rounds are the fewest whose median one
+    // disturbed round cannot move.
+    constexpr int numRounds = 5;
+
     const auto samples = test::sing (phrase (8.0, 2));
     const auto stereoFile = fileOf (phrase (8.0, 2));
+    const auto monoFile = fileOf (phrase (8.0, 1));
+    const auto longerFile = fileOf (phrase (30.0, 2));
 
-    Timed bare { [&] { stretchAlone (samples); } };
-    Timed stereo { [&] { renderAllKeys (stereoFile); } };
-    Timed mono { [file = fileOf (phrase (8.0, 1))] { renderAllKeys (file); } };
-    Timed longer { [file = fileOf (phrase (30.0, 2))] { renderAllKeys (file); } };
-    std::map<StyleProfile, Timed> styled;
+    const auto bare = inProcessorTime ([&] { stretchAlone (samples); });
+    const auto stereo = inProcessorTime ([&] { renderAllKeys (stereoFile); });
+    const auto mono = inProcessorTime ([&] { renderAllKeys (monoFile); });
+    const auto longer = inProcessorTime ([&] { renderAllKeys (longerFile); });
 
-    for (const auto profile : { soul70, soul80, gospel, lofi, prog })
-        styled[profile].work = [&, profile] { renderAllKeys (stereoFile, EffectParams::forProfile (profile, 1.0f)); };
-
-    // The rounds take turns, so that a slow spell of the machine does not fall on one side of a ratio.
     for (auto _ : state)
-        for (int round = 0; round < rounds (3); ++round)
-        {
-            for (auto* timed : { &bare, &stereo, &mono, &longer })
-                timed->measure();
+    {
+        report ("25 keys of an 8 s stereo phrase, against 24 bare passes of the stretcher",
+                medianRatioOf (numRounds, stereo, bare), 1.15);
 
-            for (auto& [profile, timed] : styled)
-                timed.measure();
+        for (const auto profile : { soul70, soul80, gospel, lofi, prog })
+        {
+            const auto styled =
+                inProcessorTime ([&] { renderAllKeys (stereoFile, EffectParams::forProfile (profile, 1.0f)); });
+
+            report ("the same with " + displayName (profile).toStdString() + " at 100 %",
+                    medianRatioOf (numRounds, styled, bare), 1.7);
         }
 
-    report ("25 keys of an 8 s stereo phrase, against 24 bare passes of the stretcher", stereo.best / bare.best, 1.15);
-
-    for (const auto& [profile, timed] : styled)
-        report ("the same with " + displayName (profile).toStdString() + " at 100 %", timed.best / bare.best, 1.7);
-
-    report ("a mono phrase against a stereo one", mono.best / stereo.best, 0.7);
-    report ("a 30 s phrase against an 8 s one", longer.best / stereo.best, 4.2);
+        report ("a mono phrase against a stereo one", medianRatioOf (numRounds, mono, stereo), 0.7);
+        report ("a 30 s phrase against an 8 s one", medianRatioOf (numRounds, longer, stereo), 4.2);
+    }
 }
 
 double bytesInStatus (const juce::String& field)

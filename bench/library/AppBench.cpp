@@ -138,8 +138,7 @@ void clickToSound (benchmark::State& state)
 
     for (auto _ : state)
     {
-        auto bareMs = std::numeric_limits<double>::max();
-        auto unrenderedMs = bareMs;
+        std::vector<double> unrenderedShares;
         std::vector<double> renderedMs;
 
         for (int index = 0; index < rounds (Studio::numPhrases); ++index)
@@ -153,18 +152,18 @@ void clickToSound (benchmark::State& state)
             const auto decodeAndRender = [&]
             { renderClip (*SourceAudio::load (plugin.app.bestFile (vocal)), { .semitones = 2 }, sampleRate); };
 
-            unrenderedMs = std::min (unrenderedMs, clickToSoundMs (plugin, id));
-            renderedMs.push_back (clickToSoundMs (plugin, id));
-
+            // The two sides back to back, each with a worker that has nothing else to do.
             clickToSoundMs (plugin, Studio::blip());
-            bareMs = std::min (bareMs, millisecondsOf (decodeAndRender));
+            const auto bareMs = millisecondsOf (decodeAndRender);
+            unrenderedShares.push_back (clickToSoundMs (plugin, id) / bareMs);
+
+            renderedMs.push_back (clickToSoundMs (plugin, id));
         }
 
         // The median, because the best round is merely the click that fell just before a block.
-        std::ranges::sort (renderedMs);
-        report ("click to sound, vocal pre-rendered", renderedMs[renderedMs.size() / 2] / blockMs, 2.0, "blocks");
-        report ("click to sound, file cached but not rendered, against one decode and render", unrenderedMs / bareMs,
-                1.3);
+        report ("click to sound, vocal pre-rendered", medianOf (renderedMs) / blockMs, 2.0, "blocks");
+        report ("click to sound, file cached but not rendered, against one decode and render",
+                medianOf (unrenderedShares), 1.3);
     }
 }
 } // namespace

@@ -73,17 +73,20 @@ void loadCatalogue (benchmark::State& state)
 
     for (auto _ : state)
     {
-        auto parseMs = std::numeric_limits<double>::max();
-        auto loadMs = parseMs;
+        auto loadMs = std::numeric_limits<double>::max();
 
-        for (int round = 0; round < rounds (15); ++round)
-        {
-            parseMs = std::min (parseMs, millisecondsOf (parse));
-            loadMs = std::min (loadMs, millisecondsOf (load));
-        }
+        const auto ratio = medianRatioOf (
+            15,
+            [&]
+            {
+                const auto roundMs = millisecondsOf (load);
+                loadMs = std::min (loadMs, roundMs);
+                return roundMs;
+            },
+            [&] { return millisecondsOf (parse); });
 
         state.counters["load ms"] = loadMs;
-        report ("loading catalog.json, against parsing its JSON alone", loadMs / parseMs, 1.3);
+        report ("loading catalog.json, against parsing its JSON alone", ratio, 1.3);
     }
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tavrel::bench
 {
@@ -56,5 +57,28 @@ template <typename Work>
 double bestMillisecondsOf (int wantedRounds, Work&& work)
 {
     return bestOf (wantedRounds, [&] { return millisecondsOf (work); });
+}
+
+/** The middle figure, or the mean of the middle two. */
+double medianOf (std::vector<double>);
+
+/** One side's figure against the other's, from rounds in which the two run back to back: a slow spell of the machine
+    then falls on both sides of a round's ratio, and each side's luckiest round is not set against the other's from
+    another round. The median round is the figure. The sides take turns at going first, so that a machine that speeds
+    up or slows down during the run moves as many rounds up as down. Each side gives its own figure. */
+template <typename Side, typename OtherSide>
+double medianRatioOf (int wantedRounds, Side&& side, OtherSide&& otherSide)
+{
+    std::vector<double> ratios;
+
+    for (int round = 0; round < rounds (wantedRounds); ++round)
+    {
+        const auto sideFirst = round % 2 == 0;
+        const auto first = sideFirst ? side() : otherSide();
+        const auto second = sideFirst ? otherSide() : side();
+        ratios.push_back (sideFirst ? first / second : second / first);
+    }
+
+    return medianOf (std::move (ratios));
 }
 } // namespace tavrel::bench

@@ -43,6 +43,16 @@ int rounds (int wanted)
     return smoke ? 1 : wanted;
 }
 
+double medianOf (std::vector<double> figures)
+{
+    if (figures.empty())
+        throw std::logic_error ("A median of no figures");
+
+    std::ranges::sort (figures);
+    const auto middle = figures.size() / 2;
+    return figures.size() % 2 == 1 ? figures[middle] : (figures[middle - 1] + figures[middle]) / 2.0;
+}
+
 double threadMilliseconds()
 {
     timespec time {};

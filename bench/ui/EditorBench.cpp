@@ -77,10 +77,10 @@ double paintMilliseconds (juce::Component& editor, const juce::RectangleList<int
         });
 }
 
-double fullRepaintMilliseconds (juce::Component& editor)
+double fullRepaintMilliseconds (juce::Component& editor, int wantedRounds = 20)
 {
     const juce::RectangleList<int> everything (editor.getPeer()->getComponent().getLocalBounds());
-    return bestMillisecondsOf (20, [&] { paintMilliseconds (editor, everything); });
+    return bestMillisecondsOf (wantedRounds, [&] { paintMilliseconds (editor, everything); });
 }
 
 double pixelsOf (const juce::RectangleList<int>& area)
@@ -206,21 +206,21 @@ void playing (benchmark::State& state)
         std::ignore = dirtiedByTicks (open, plugin.app, 20);
 
         const auto fullMs = fullRepaintMilliseconds (*open.editor);
-        std::vector<double> tickMs;
+        std::vector<double> tickShares;
 
+        // Each tick's paint against a full repaint right after it, as the one figure of a round.
         for (int tick = 0; tick < rounds (30); ++tick)
         {
             const auto dirtied = dirtiedByTicks (open, plugin.app, 1);
-            tickMs.push_back (bestMillisecondsOf (3, [&] { paintMilliseconds (*open.editor, dirtied); }));
+            const auto tickMs = bestMillisecondsOf (3, [&] { paintMilliseconds (*open.editor, dirtied); });
+            tickShares.push_back (tickMs / fullRepaintMilliseconds (*open.editor, 3));
         }
 
         require (plugin.app.getEngine().isStagePlaying(), "playing throughout");
         plugin.app.togglePlay();
 
-        std::ranges::sort (tickMs);
         report ("a full repaint with warm caches, playing", fullMs, frameMs, "ms");
-        report ("painting what one tick dirties while playing, against a full repaint",
-                tickMs[tickMs.size() / 2] / fullMs, 0.2);
+        report ("painting what one tick dirties while playing, against a full repaint", medianOf (tickShares), 0.2);
         report ("area repainted per tick while idle", idlePixels, 0.0, "pixels");
     }
 }
