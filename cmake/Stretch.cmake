@@ -37,7 +37,8 @@ void* tavrelStretchAllocate (size_t count, size_t size);
     # A plug-in must not take over its host's signal handlers, and the depth count is one global for all threads.
     target_compile_definitions(tavrel_stretch PRIVATE WASM_RT_MEMCHECK_SIGNAL_HANDLER=0 WASM_RT_USE_STACK_DEPTH_COUNT=0)
 
-    # The hooks throw through this code. It checks its own bounds, so sanitizers would only slow it down.
+    # The hooks throw through this code. It checks its own bounds, so sanitizers would only slow it down. Nothing reads
+    # errno after its square roots, which then become single instructions with the same results.
     target_compile_options(tavrel_stretch PRIVATE
-        -include ${folder}/stretch-hooks.h -fexceptions -O3 -g0 -fno-sanitize=all -w)
+        -include ${folder}/stretch-hooks.h -fexceptions -O3 -g0 -fno-sanitize=all -fno-math-errno -w)
 endblock()
