@@ -11,11 +11,6 @@ namespace
 {
 using namespace ui;
 
-// No face has it, so it is drawn as the face's box for a missing letter.
-const auto missingLetter = juce::String::charToString (0xffff);
-
-const char* const namesInOtherScripts[] = { "東京の夜", "我的歌", "🎤" };
-
 juce::Image drawnText (const juce::String& text, const juce::Font& font)
 {
     return painted (160, 40, 2.0f,
@@ -31,6 +26,31 @@ juce::Image drawnField (const juce::String& text, const juce::Font& font)
     return field.createComponentSnapshot (field.getLocalBounds(), true, 2.0f);
 }
 
+const char* const namesInOtherScripts[] = { "東京の夜", "我的歌", "🎤" };
+
+#if JUCE_MAJOR_VERSION >= 8
+/** JUCE 8 finds a face for a letter by itself, and reports one that it draws as a box with an assertion, so each letter
+    must come from a face that has it, and show. */
+void expectEachLetterDrawnAsItself (const juce::Font& font,
+                                    const std::function<juce::Image (const juce::String&)>& draw)
+{
+    const auto nothing = draw (" ");
+
+    for (const auto* name : namesInOtherScripts)
+        for (const auto letter : juce::String::fromUTF8 (name))
+        {
+            const auto text = juce::String::charToString (letter);
+            const auto face = font.findSuitableFontForText (text).getTypefacePtr();
+
+            EXPECT_TRUE (face != nullptr && face->getNominalGlyphForCodepoint (letter).has_value())
+                << text << " has no face to be drawn from with " << font.getTypefaceName();
+            EXPECT_GT (largestDifference (draw (text), nothing), 0) << text << " is not drawn";
+        }
+}
+#else
+// No face has it, so it is drawn as the face's box for a missing letter.
+const auto missingLetter = juce::String::charToString (0xffff);
+
 /** Each letter on its own, as a list row, a title or a field would draw it. */
 void expectEachLetterDrawnAsItself (const juce::Font& font,
                                     const std::function<juce::Image (const juce::String&)>& draw)
@@ -42,6 +62,7 @@ void expectEachLetterDrawnAsItself (const juce::Font& font,
             EXPECT_GT (largestDifference (draw (juce::String::charToString (letter)), box), 0)
                 << juce::String::charToString (letter) << " is drawn as a missing letter in " << font.getTypefaceName();
 }
+#endif
 
 TEST (Letters, OfOtherScriptsAreDrawnInTheListsTitlesAndFields)
 {

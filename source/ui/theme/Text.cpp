@@ -11,9 +11,9 @@ juce::Font uiFont (float size, Weight weight, float tracking)
     const auto height = size * assets.getHeightScale();
 
 #if JUCE_MAJOR_VERSION >= 8
-    // The legacy metrics give the heights that JUCE 7 gives, which every layout was drawn for.
-    return juce::FontOptions()
-        .withTypeface (assets.getTypeface (weight))
+    // Made from the typeface, the options take its name and style. The legacy metrics give the heights that JUCE 7
+    // gives, which every layout was drawn for.
+    return juce::FontOptions (assets.getTypeface (weight))
         .withMetricsKind (juce::TypefaceMetricsKind::legacy)
         .withHeight (height)
         .withKerningFactor (tracking);
