@@ -135,6 +135,14 @@ TEST_F (Editor, OneDroppedRecordingIsSelectedAndPlayed)
     EXPECT_TRUE (waitUntil ([this] { return firstSound (plugin->process()) >= 0; }));
 }
 
+/** Where the window last saw a drag that started on the component it listens to. */
+struct SeenDrag : juce::MouseListener
+{
+    void mouseDrag (const juce::MouseEvent& event) override { at = event.getScreenPosition(); }
+
+    juce::Point<int> at;
+};
+
 TEST_F (Editor, TheRenderDraggedOutIsNotTakenBackWhileTheDragRuns)
 {
     dropAndAwaitReport ({ recording ("Hook.wav") });
@@ -156,8 +164,15 @@ TEST_F (Editor, TheRenderDraggedOutIsNotTakenBackWhileTheDragRuns)
     const juce::StringArray dragged (exports()[0].getFullPathName());
     EXPECT_FALSE (target.isInterestedInFileDrag (dragged));
 
-    // Released over the list, where a drop of files adds them.
-    hand.dragTo (get<VocalList>().getScreenBounds().getCentre());
+    // Released over the list, where a drop of files adds them. The window must have seen the pointer get there first:
+    // a release that overtakes the drag's last moves leaves the system's drag without its end.
+    const auto list = get<VocalList>().getScreenBounds().getCentre();
+    SeenDrag seen;
+    get<DownloadBar>().addMouseListener (&seen, false);
+    hand.dragTo (list);
+    ASSERT_TRUE (waitUntil ([&] { return seen.at == list; }));
+    get<DownloadBar>().removeMouseListener (&seen);
+    deliverMessages();
     hand.release();
     ASSERT_TRUE (waitUntil ([&] { return target.isInterestedInFileDrag (dragged); })) << "The drag did not end";
     deliverMessages();
