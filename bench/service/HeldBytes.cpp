@@ -1,16 +1,8 @@
 #include "service/HeldBytes.h"
+#include "support/linux/LibcAllocator.h"
 
 #include <atomic>
 #include <malloc.h>
-
-extern "C"
-{
-    void* __libc_malloc (size_t);
-    void* __libc_calloc (size_t, size_t);
-    void* __libc_realloc (void*, size_t);
-    void* __libc_memalign (size_t, size_t);
-    void __libc_free (void*);
-}
 
 namespace
 {
@@ -52,9 +44,6 @@ void resetMostHeld()
     mostHeld = held.load();
 }
 } // namespace tavrel::bench
-
-// Visible, so that the calls of the C++ library's operator new and delete come here too.
-#define REPLACEMENT extern "C" __attribute__ ((visibility ("default")))
 
 REPLACEMENT void* malloc (size_t size) noexcept
 {

@@ -78,20 +78,6 @@ constexpr FoldRun foldRuns[] {
     { 0xFF41, 0xFF5A, -32, 1 }
 };
 
-char32_t foldCharacter (char32_t character)
-{
-    if (character < 0x80)
-        return character >= 'a' && character <= 'z' ? character - 'a' + 'A' : character;
-
-    const auto* run = std::upper_bound (std::begin (foldRuns), std::end (foldRuns), character,
-                                        [] (char32_t c, const FoldRun& r) { return c < r.first; });
-
-    if (run == std::begin (foldRuns) || character > (--run)->last || (character - run->first) % run->step != 0)
-        return character;
-
-    return static_cast<char32_t> (static_cast<int> (character) + run->offset);
-}
-
 bool isAscii (char byte)
 {
     return static_cast<unsigned char> (byte) < 0x80;
@@ -100,6 +86,20 @@ bool isAscii (char byte)
 char foldAscii (char byte)
 {
     return byte >= 'a' && byte <= 'z' ? static_cast<char> (byte - 'a' + 'A') : byte;
+}
+
+char32_t foldCharacter (char32_t character)
+{
+    if (character < 0x80)
+        return static_cast<char32_t> (foldAscii (static_cast<char> (character)));
+
+    const auto* run = std::upper_bound (std::begin (foldRuns), std::end (foldRuns), character,
+                                        [] (char32_t c, const FoldRun& r) { return c < r.first; });
+
+    if (run == std::begin (foldRuns) || character > (--run)->last || (character - run->first) % run->step != 0)
+        return character;
+
+    return static_cast<char32_t> (static_cast<int> (character) + run->offset);
 }
 } // namespace
 

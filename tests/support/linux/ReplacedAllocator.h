@@ -3,6 +3,8 @@
 // Replaces the C library's allocation functions in the program whose one source file includes this. Each asks
 // `allocationAsked` first, which that program defines: a refusal leaves the caller without memory.
 
+#include "support/linux/LibcAllocator.h"
+
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -11,18 +13,6 @@ namespace tavrel::test
 {
 bool allocationAsked (size_t size) noexcept;
 } // namespace tavrel::test
-
-// Visible, so that the calls of the C++ library's operator new and delete come here too.
-#define REPLACEMENT extern "C" __attribute__ ((visibility ("default")))
-
-extern "C"
-{
-    void* __libc_malloc (size_t);
-    void* __libc_calloc (size_t, size_t);
-    void* __libc_realloc (void*, size_t);
-    void* __libc_memalign (size_t, size_t);
-    void __libc_free (void*);
-}
 
 REPLACEMENT void* malloc (size_t size) noexcept
 {
