@@ -4,6 +4,7 @@ namespace tavrel
 {
 TransferBounds::TransferBounds (const WebRequest& request)
     : deadline (request.deadline.value_or (Clock::time_point::max())),
+      headersDeadline (std::min (deadline, request.headersDeadline.value_or (Clock::time_point::max()))),
       window (std::chrono::milliseconds (request.timeoutMs)),
       floorBytes (static_cast<size_t> (std::max (0, request.floorBytes)))
 {
@@ -11,6 +12,8 @@ TransferBounds::TransferBounds (const WebRequest& request)
 
 void TransferBounds::headersArrived (Clock::time_point now)
 {
+    haveHeaders = true;
+
     if (floorBytes > 0)
         windowStart = now;
 
@@ -31,6 +34,9 @@ void TransferBounds::bodyArrived (size_t numBytes, Clock::time_point now)
 
 TransferBounds::Clock::time_point TransferBounds::cutOff() const
 {
+    if (! haveHeaders)
+        return headersDeadline;
+
     return windowStart ? std::min (deadline, *windowStart + window) : deadline;
 }
 } // namespace tavrel

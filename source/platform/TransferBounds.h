@@ -4,8 +4,9 @@
 
 namespace tavrel
 {
-/** When an exchange has to end, besides a silence of the peer's: at its deadline, or when its body arrives slower than
-    its floor. Both systems' streams keep one, so that they cut a transfer alike. One thread at a time. */
+/** When an exchange has to end, besides a silence of the peer's: at its deadline, when its headers are late, or when
+    its body arrives slower than its floor. Both systems' streams keep one, so that they cut a transfer alike. One
+    thread at a time. */
 class TransferBounds
 {
 public:
@@ -13,7 +14,7 @@ public:
 
     explicit TransferBounds (const WebRequest&);
 
-    /** The floor counts from here. */
+    /** The headers' deadline no longer holds, and the floor counts from here. */
     void headersArrived (Clock::time_point now);
 
     void bodyArrived (size_t numBytes, Clock::time_point now);
@@ -23,9 +24,11 @@ public:
 
 private:
     const Clock::time_point deadline;
+    const Clock::time_point headersDeadline;
     const Clock::duration window;
     const size_t floorBytes;
 
+    bool haveHeaders = false;
     std::optional<Clock::time_point> windowStart;
     size_t numInWindow = 0;
 };

@@ -21,9 +21,13 @@ struct WebRequest
     /** How long the peer may stay silent, while connecting or at any point after that. */
     int timeoutMs = 0;
 
-    /** With a floor, the body fails unless this many bytes arrive within every stretch of the time-out's length,
-        counted from the headers and again from each moment at which the floor was met. */
+    /** With a floor, the body fails unless it ends, or this many bytes arrive, within every stretch of the time-out's
+        length, counted from the headers and again from each moment at which the floor was met. */
     int floorBytes = 0;
+
+    /** When the status line and the headers must have arrived, so that a peer cannot keep the exchange alive by
+        sending them a byte at a time. */
+    std::optional<std::chrono::steady_clock::time_point> headersDeadline;
 
     /** When the whole exchange ends, from the connection to the last byte, whatever still arrives. */
     std::optional<std::chrono::steady_clock::time_point> deadline;

@@ -94,25 +94,35 @@ double Response::retryAfterSeconds() const
 
 Response request (const juce::String& method, const juce::String& path, const juce::String& bodyText,
                   const juce::String& token, const juce::StringPairArray& extraHeaders, std::stop_token stopToken,
-                  std::chrono::milliseconds limit)
+                  std::chrono::milliseconds limit, Deadline deadline)
 {
     const auto stream = openWebStream ({ .address = baseUrl() + (path.startsWithChar ('/') ? "" : "/") + path,
                                          .method = method,
                                          .body = bodyText,
                                          .headerLines = requestHeaders (method, token, extraHeaders),
-                                         .timeoutMs = static_cast<int> (requestLimit.count()),
-                                         .deadline = std::chrono::steady_clock::now() + limit },
+                                         .timeoutMs = static_cast<int> (limit.count()),
+                                         .floorBytes = downloadFloorBytes,
+                                         .headersDeadline = std::chrono::steady_clock::now() + limit,
+                                         .deadline = deadline },
                                        std::move (stopToken));
 
     if (stream == nullptr)
         return {};
 
-    // The text is made before the JSON is read from it, and the bytes are let go in between, so that a large reply
-    // is held no more than twice at a time.
-    Response reply { .body = textFromUtf8 (readBody (*stream)), .headers = stream->getHeaders() };
+    Response reply { .headers = stream->getHeaders() };
+    bool isWhole = false;
 
-    // A status with a body that broke off, met the limit or was cancelled would promise what the reply lacks.
-    if (stream->isComplete())
+    // The text is made before the JSON is read from it, and the bytes are let go in between, so that a large reply
+    // is held no more than twice at a time. Whether the body is whole is settled as soon as it has ended: a stream may
+    // still be cut after that, and a finished reply would then count as none.
+    {
+        const auto bytes = readBody (*stream);
+        isWhole = stream->isComplete();
+        reply.body = textFromUtf8 (bytes);
+    }
+
+    // A status with a body that broke off, fell behind or was cancelled would promise what the reply lacks.
+    if (isWhole)
     {
         reply.status = stream->getStatus();
         reply.json = parseJson ({ reply.body.toRawUTF8(), reply.body.getNumBytesAsUTF8() });
@@ -127,9 +137,9 @@ Response get (const juce::String& path, const juce::String& token, const juce::S
 }
 
 Response post (const juce::String& path, const juce::var& body, const juce::String& token, std::stop_token stopToken,
-               std::chrono::milliseconds limit)
+               std::chrono::milliseconds limit, Deadline deadline)
 {
-    return request ("POST", path, toJsonLine (body), token, {}, std::move (stopToken), limit);
+    return request ("POST", path, toJsonLine (body), token, {}, std::move (stopToken), limit, deadline);
 }
 
 Response call (const juce::String& method, const juce::String& path, const juce::var& body, const juce::String& token)

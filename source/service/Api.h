@@ -5,6 +5,7 @@
 #include <juce_core/juce_core.h>
 
 #include <chrono>
+#include <optional>
 #include <stop_token>
 
 /** The one way to the web service. Requests and streams block, so they belong on a worker thread. */
@@ -40,19 +41,22 @@ inline constexpr size_t maxReplyBytes = 64 * 1024 * 1024;
 /** What a download has to bring in each stretch of its time-out. */
 inline constexpr int downloadFloorBytes = 16 * 1024;
 
-/** How long a request may take, from the connection to the last byte of the reply. */
+/** How long a request may wait for its reply's status line and headers, counted from its start, and then for each
+    downloadFloorBytes of the body, unless the body ends first. A slow reply that keeps that pace has no limit. */
 inline constexpr std::chrono::milliseconds requestLimit { 15'000 };
 
-/** Only a POST carries the body. The stop token cancels this request alone. A reply that does not arrive whole within
-    the limit, or that is cut short in any other way, is no reply. */
+using Deadline = std::optional<std::chrono::steady_clock::time_point>;
+
+/** Only a POST carries the body. The stop token cancels this request alone. A reply that falls behind the limit,
+    that is not whole by the deadline, when there is one, or that is cut short in any other way, is no reply. */
 Response request (const juce::String& method, const juce::String& path, const juce::String& bodyText = {},
                   const juce::String& token = {}, const juce::StringPairArray& extraHeaders = {}, std::stop_token = {},
-                  std::chrono::milliseconds limit = requestLimit);
+                  std::chrono::milliseconds limit = requestLimit, Deadline = std::nullopt);
 
 Response get (const juce::String& path, const juce::String& token = {}, const juce::StringPairArray& extraHeaders = {});
 
 Response post (const juce::String& path, const juce::var& body, const juce::String& token = {}, std::stop_token = {},
-               std::chrono::milliseconds limit = requestLimit);
+               std::chrono::milliseconds limit = requestLimit, Deadline = std::nullopt);
 
 /** A GET for "GET" and a POST for every other method, with "{}" in place of a void body. */
 Response call (const juce::String& method, const juce::String& path, const juce::var& body, const juce::String& token);

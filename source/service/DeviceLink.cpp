@@ -137,7 +137,8 @@ void DeviceLink::poll (const juce::String& deviceCode, double intervalSeconds)
         if (limit <= std::chrono::milliseconds::zero())
             break;
 
-        const auto reply = Api::post ("/api/plugin/token", body, {}, stopped.get_token(), limit);
+        const auto reply = Api::post ("/api/plugin/token", body, {}, stopped.get_token(), limit,
+                                      std::chrono::steady_clock::now() + limit);
 
         if (threadShouldExit())
             return;

@@ -172,6 +172,59 @@ TEST_F (ApiOnTheWire, ADownloadThatFallsBelowItsFloorFails)
     }
 }
 
+TEST_F (ApiOnTheWire, ARequestEndsWhenItFallsBehindNotWhenItRunsLong)
+{
+    constexpr std::chrono::milliseconds limit { 1'000 };
+    constexpr auto floor = static_cast<size_t> (Api::downloadFloorBytes);
+
+    struct Pace
+    {
+        const char* name;
+        bool headersToo;
+        size_t numBytes, pieceBytes;
+        std::chrono::milliseconds gap;
+        int status;
+    };
+
+    // Each reply takes twice the limit in all.
+    const Pace cases[] {
+        { "a floor's worth in every tenth of the limit", false, 20 * floor, floor / 2, std::chrono::milliseconds (50),
+          200 },
+        { "a body that drips", false, 100, 1, std::chrono::milliseconds (20), 0 },
+        { "headers that drip", true, 2, 1, std::chrono::milliseconds (50), 0 },
+    };
+
+    for (const auto& [name, headersToo, numBytes, pieceBytes, gap, status] : cases)
+    {
+        SCOPED_TRACE (name);
+        const auto head = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string (numBytes) + "\r\n\r\n";
+        const std::string body (numBytes, ' ');
+        const auto request =
+            headersToo ? peer.pace ({}, head + body, pieceBytes, gap) : peer.pace (head, body, pieceBytes, gap);
+        const auto reply = Api::request ("GET", "/", {}, {}, {}, {}, limit);
+
+        EXPECT_EQ (reply.status, status);
+        EXPECT_EQ (reply.body.length(), status == 200 ? static_cast<int> (numBytes) : reply.body.length());
+    }
+}
+
+TEST_F (ApiOnTheWire, ABodyFallsBehindItsFloorEvenWhileEveryReadFindsBytesWaiting)
+{
+    // The peer keeps ahead of a reader that takes a byte at a time, yet sends a fifth of the floor in each window.
+    constexpr int windowMs = 300;
+    constexpr size_t numBytes = 4'000;
+    const auto head = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string (numBytes) + "\r\n\r\n";
+    const auto request = peer.pace (head, std::string (numBytes, 'x'), 20, std::chrono::milliseconds (5));
+    const auto stream = Api::openStream (peer.getUrl(), windowMs);
+    ASSERT_NE (stream, nullptr);
+
+    for (char byte = 0; stream->read (&byte, 1) == 1;)
+        std::this_thread::sleep_for (std::chrono::milliseconds (1));
+
+    EXPECT_FALSE (stream->isComplete());
+    EXPECT_LT (stream->getPosition(), static_cast<juce::int64> (numBytes));
+}
+
 TEST (Api, FourDrippingRequestsEndAtTheLimitAndHoldNoOther)
 {
     StandIn service;
