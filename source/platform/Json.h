@@ -9,7 +9,13 @@
     a large catalogue. */
 namespace tavrel
 {
-/** Void unless the UTF-8 text is a JSON object or array of modest depth. */
+/** Far more members than any reply or file of ours has in one object. JUCE's object looks each new name up among all
+    the names before it, so the time to read one grows with the square of its members: this many take milliseconds,
+    and a few hundred thousand would take a minute. */
+inline constexpr int maxJsonMembers = 20'000;
+
+/** Void unless the UTF-8 text is a JSON object or array of modest depth with at most maxJsonMembers distinct names in
+    each object. A name that comes again keeps its first place and takes the last value. */
 juce::var parseJson (std::string_view text);
 
 /** Void for a missing, unreadable or malformed file. */

@@ -70,7 +70,7 @@ private:
             if (name.toString().isNotEmpty())
                 members.set (name.toString(), std::move (member));
 
-            return true;
+            return members.size() <= maxJsonMembers;
         };
 
         return readItems ('}', readMember);

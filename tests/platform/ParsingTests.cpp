@@ -41,6 +41,36 @@ TEST (Json, MalformedOrDeepTextIsNotJson)
         EXPECT_TRUE (parseJson (text).isVoid()) << text.substr (0, 20);
 }
 
+TEST (Json, AnObjectOfMoreMembersThanOursEverHaveIsMalformed)
+{
+    const auto objectOf = [] (int numMembers, int numNames)
+    {
+        std::string text = "{";
+
+        for (int i = 0; i < numMembers; ++i)
+            text += (i > 0 ? ",\"" : "\"") + std::to_string (i % numNames) + "\":" + std::to_string (i);
+
+        return text + "}";
+    };
+
+    const auto full = parseJson (objectOf (maxJsonMembers, maxJsonMembers));
+    ASSERT_TRUE (isJsonObject (full));
+    EXPECT_EQ (full.getDynamicObject()->getProperties().size(), maxJsonMembers);
+    EXPECT_EQ (full["19999"], juce::var (19'999));
+
+    EXPECT_TRUE (parseJson (objectOf (maxJsonMembers + 1, maxJsonMembers + 1)).isVoid());
+    EXPECT_TRUE (parseJson ("[" + objectOf (360'000, 360'000) + "]").isVoid());
+
+    // Names that come again are no new members: each keeps its first place and takes its last value.
+    const auto repeats = parseJson (objectOf (360'000, 3));
+    ASSERT_TRUE (isJsonObject (repeats));
+    const auto& members = repeats.getDynamicObject()->getProperties();
+    ASSERT_EQ (members.size(), 3);
+    EXPECT_EQ (members.getName (0).toString(), "0");
+    EXPECT_EQ (members.getName (2).toString(), "2");
+    EXPECT_EQ (repeats["0"], juce::var (359'997));
+}
+
 TEST (Json, ReadsWhatJucesParserGetsWrong)
 {
     const auto values = parseJson ("\xef\xbb\xbf"
