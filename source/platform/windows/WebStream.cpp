@@ -144,24 +144,36 @@ public:
     {
         DWORD count = 0;
 
-        if (broken || ! InternetReadFile (currentRequest(), destination, static_cast<DWORD> (maxBytes), &count))
-            broken = true;
-
-        if (broken)
+        if (ended)
             return 0;
 
+        if (broken || ! InternetReadFile (currentRequest(), destination, static_cast<DWORD> (maxBytes), &count))
+        {
+            broken = true;
+            return 0;
+        }
+
         const std::scoped_lock guard (lock);
+
+        // The body is whole unless a cut came first, and nothing that the watch or a cancel does later takes that back.
+        if (count == 0)
+        {
+            ended = ! broken;
+            boundsChanged.notify_all();
+            return 0;
+        }
+
         const auto now = TransferBounds::Clock::now();
         bounds.bodyArrived (count, now);
 
-        // A peer that keeps sending meets the deadline too, not only one that falls silent.
+        // A peer that keeps sending meets the bounds too, not only one that falls silent.
         if (now >= bounds.cutOff())
             return cut();
 
         return static_cast<int> (count);
     }
 
-    bool endedCleanly() override { return ! broken; }
+    bool endedCleanly() override { return ended; }
 
     void cancel() override
     {
@@ -239,7 +251,7 @@ private:
     {
         std::unique_lock guard (lock);
 
-        while (! finished && ! broken)
+        while (! finished && ! broken && ! ended)
         {
             const auto cutOff = bounds.cutOff();
 
@@ -272,6 +284,7 @@ private:
     TransferBounds bounds;
     Handles handles;
     std::atomic<bool> broken { false };
+    std::atomic<bool> ended { false };
     bool finished = false;
     std::thread watch;
 
