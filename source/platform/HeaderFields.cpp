@@ -1,12 +1,14 @@
 #include "platform/HeaderFields.h"
 
+#include "platform/AsciiCase.h"
+
 #include <map>
 
 namespace tavrel
 {
 void HeaderFields::add (const juce::String& name, const juce::String& value)
 {
-    if (const auto [found, isNew] = indexOfLowerCase.try_emplace (name.toLowerCase(), fields.size()); ! isNew)
+    if (const auto [found, isNew] = indexOfLowerCase.try_emplace (ascii::toLowerCase (name), fields.size()); ! isNew)
         fields[found->second].second << "," << value;
     else
         fields.emplace_back (name, value);
@@ -24,5 +26,30 @@ juce::StringPairArray HeaderFields::toPairs() const
     juce::StringPairArray pairs;
     pairs.addMap ({ fields.begin(), fields.end() });
     return pairs;
+}
+
+namespace
+{
+int indexOfField (const juce::StringPairArray& fields, const juce::String& name)
+{
+    const auto& names = fields.getAllKeys();
+
+    for (int i = 0; i < names.size(); ++i)
+        if (ascii::equalsIgnoreCase (names[i], name))
+            return i;
+
+    return -1;
+}
+} // namespace
+
+juce::String fieldValue (const juce::StringPairArray& fields, const juce::String& name)
+{
+    const auto index = indexOfField (fields, name);
+    return index < 0 ? juce::String() : fields.getAllValues()[index];
+}
+
+bool hasField (const juce::StringPairArray& fields, const juce::String& name)
+{
+    return indexOfField (fields, name) >= 0;
 }
 } // namespace tavrel

@@ -14,11 +14,17 @@ public:
     void add (const juce::String& name, const juce::String& value);
     void clear();
 
-    /** Looked up without regard to case. */
+    /** Read them with fieldValue(), since the pairs' own lookups follow the locale. */
     juce::StringPairArray toPairs() const;
 
 private:
     std::unordered_map<juce::String, size_t> indexOfLowerCase;
     std::vector<std::pair<juce::String, juce::String>> fields;
 };
+
+/** The value of the field with this name, the case of ASCII letters aside; empty when there is none. Never by the
+    locale, under which "LOCATION" and "Location" can be two names. */
+juce::String fieldValue (const juce::StringPairArray& fields, const juce::String& name);
+
+bool hasField (const juce::StringPairArray& fields, const juce::String& name);
 } // namespace tavrel

@@ -1,5 +1,7 @@
 #include "platform/WebAddress.h"
 
+#include "platform/AsciiCase.h"
+
 #include <algorithm>
 
 namespace tavrel
@@ -10,7 +12,7 @@ namespace
 juce::String schemeOf (const juce::String& address)
 {
     for (const auto* scheme : { "http://", "https://" })
-        if (address.startsWithIgnoreCase (scheme))
+        if (ascii::startsWithIgnoreCase (address, scheme))
             return scheme;
 
     return {};
@@ -47,7 +49,8 @@ bool isWebAddress (const juce::String& address)
 
 bool haveSameOrigin (const juce::String& first, const juce::String& second)
 {
-    return originOf (first).equalsIgnoreCase (originOf (second));
+    // Only ASCII letters may differ in case: a host that differs in any other letter is another host.
+    return ascii::equalsIgnoreCase (originOf (first), originOf (second));
 }
 
 juce::String resolveLocation (const juce::String& from, const juce::String& location)

@@ -1,6 +1,7 @@
 #include "service/Api.h"
 
 #include "platform/Computer.h"
+#include "platform/HeaderFields.h"
 #include "platform/Json.h"
 #include "platform/Product.h"
 #include "platform/Values.h"
@@ -89,7 +90,7 @@ std::string readBody (Stream& stream)
 
 double Response::retryAfterSeconds() const
 {
-    return juce::jlimit (0.0, secondsPerDay, toDouble (headers["Retry-After"]));
+    return juce::jlimit (0.0, secondsPerDay, toDouble (fieldValue (headers, "Retry-After")));
 }
 
 Response request (const juce::String& method, const juce::String& path, const juce::String& bodyText,

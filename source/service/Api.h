@@ -20,7 +20,7 @@ struct Response
 
     juce::String body;
 
-    /** Looked up without regard to case. */
+    /** As received. Look a name up with fieldValue(), which ignores the case of ASCII letters whatever the locale. */
     juce::StringPairArray headers;
 
     /** The Retry-After header; 0 when it is missing or does not begin with a number. From 0 to a day. */

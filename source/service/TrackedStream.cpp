@@ -1,5 +1,7 @@
 #include "service/TrackedStream.h"
 
+#include "platform/AsciiCase.h"
+#include "platform/HeaderFields.h"
 #include "platform/WebAddress.h"
 #include "service/StreamRegistry.h"
 
@@ -21,7 +23,8 @@ bool redirectsAsGet (int status)
 
 void removeHeader (WebRequest& request, const juce::String& name)
 {
-    request.headerLines.strings.removeIf ([&] (const auto& line) { return line.startsWithIgnoreCase (name + ":"); });
+    request.headerLines.strings.removeIf ([&] (const auto& line)
+                                          { return ascii::startsWithIgnoreCase (line, name + ":"); });
 }
 
 WebRequest redirected (WebRequest request, int status, const juce::String& location)
@@ -68,10 +71,10 @@ bool TrackedStream::isComplete()
 
 juce::int64 TrackedStream::getTotalLength()
 {
-    const auto length = headers["Content-Length"];
+    const auto length = fieldValue (headers, "Content-Length");
     const auto isNumber = length.isNotEmpty() && length.length() <= std::numeric_limits<juce::int64>::digits10
                           && length.containsOnly ("0123456789");
-    return isNumber && ! headers.containsKey ("Transfer-Encoding") ? length.getLargeIntValue() : -1;
+    return isNumber && ! hasField (headers, "Transfer-Encoding") ? length.getLargeIntValue() : -1;
 }
 
 int TrackedStream::read (void* destination, int maxBytes)
@@ -108,7 +111,7 @@ std::unique_ptr<TrackedStream> openWebStream (WebRequest request, std::stop_toke
 
         auto stream = std::make_unique<TrackedStream> (request, stopToken);
         const auto status = stream->getStatus();
-        const auto location = stream->getHeaders()["Location"];
+        const auto location = fieldValue (stream->getHeaders(), "Location");
 
         if (status == http::noReply)
             break;

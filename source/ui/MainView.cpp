@@ -1,5 +1,6 @@
 #include "ui/MainView.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Folders.h"
 #include "ui/BaseLayout.h"
 
@@ -16,6 +17,12 @@ bool isUsedShortcut (const juce::KeyPress& key)
            && (isU (key.getTextCharacter()) || isU ((juce::juce_wchar) key.getKeyCode()));
 }
 } // namespace
+
+bool isDroppableAudio (const juce::File& file)
+{
+    // Case is compared as the import compares it: by the host's locale, "TAKE.AIFF" is no AIFF under Turkish rules.
+    return ascii::hasFileExtension (file, audioExtensions);
+}
 
 MainView::MainView (App& appToShow, Account& accountToShow) : app (appToShow), account (accountToShow)
 {
@@ -163,8 +170,7 @@ bool MainView::isInterestedInFileDrag (const juce::StringArray& paths)
     if (std::ranges::any_of (paths, [this] (const auto& path) { return stage.isDraggingOut (path); }))
         return false;
 
-    return std::ranges::any_of (paths,
-                                [] (const auto& path) { return fileAt (path).hasFileExtension (audioExtensions); });
+    return std::ranges::any_of (paths, [] (const auto& path) { return isDroppableAudio (fileAt (path)); });
 }
 
 void MainView::filesDropped (const juce::StringArray& paths, int, int)

@@ -11,6 +11,9 @@
 
 namespace tavrel::ui
 {
+/** Whether a drag that holds this file is worth taking. The import decides what it adds, and reports the rest. */
+bool isDroppableAudio (const juce::File&);
+
 /** Everything that the user sees, always at the base size. It listens to the model for all of its views, and takes the
     window's shortcuts and dropped files. */
 class MainView final : public juce::Component,

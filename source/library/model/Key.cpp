@@ -1,5 +1,6 @@
 #include "library/model/Key.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Json.h"
 #include "platform/Values.h"
 
@@ -129,8 +130,9 @@ juce::String keyName (const Key& key)
 
 std::optional<Key> parseKey (const juce::String& text)
 {
+    // Key text means the same under every locale: under Turkish rules, "MINOR" would lower to "mınor".
     const auto trimmed = text.trim();
-    const auto pitch = pitchOfCapital (static_cast<char32_t> (trimmed.toUpperCase()[0]));
+    const auto pitch = pitchOfCapital (static_cast<char32_t> (ascii::toUpperCase (trimmed)[0]));
 
     if (! pitch)
         return std::nullopt;
@@ -139,7 +141,7 @@ std::optional<Key> parseKey (const juce::String& text)
     Text afterLetter = characters;
     const auto accidental = takeAccidental (afterLetter, 'b');
 
-    const auto rest = trimmed.substring (accidental != 0 ? 2 : 1).toLowerCase();
+    const auto rest = ascii::toLowerCase (trimmed.substring (accidental != 0 ? 2 : 1));
     const auto word = rest.retainCharacters ("abcdefghijklmnopqrstuvwxyz");
     const auto isMinor = word.startsWith ("min") || word == "m";
     return Key { pitchClassOf (*pitch + accidental), isMinor ? KeyMode::minor : KeyMode::major };
@@ -151,7 +153,7 @@ std::optional<Key> keyFromFileName (const juce::String& fileName)
     const auto hasExtension = dot > 0 && fileName.length() - dot <= maxExtensionLength;
     const auto stem = hasExtension ? fileName.substring (0, dot) : fileName;
     const auto asWritten = charactersOf (stem);
-    const auto upperCase = charactersOf (stem.toUpperCase());
+    const auto upperCase = charactersOf (ascii::toUpperCase (stem));
 
     for (auto start = asWritten.size(); start-- > 0;)
     {

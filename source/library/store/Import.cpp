@@ -3,6 +3,7 @@
 #include "audio/render/Peaks.h"
 #include "audio/render/SourceAudio.h"
 #include "library/store/FileNames.h"
+#include "platform/AsciiCase.h"
 #include "platform/Folders.h"
 #include "platform/WholeFile.h"
 
@@ -43,9 +44,10 @@ juce::Array<juce::File> recordingsBelow (const juce::File& folder, const ShouldS
             found.add (file);
     }
 
+    // By the host's locale, "idea.wav" would follow "Zed.wav" under Turkish rules, where "i" raises to "İ".
     std::stable_sort (found.begin(), found.end(),
                       [] (const juce::File& a, const juce::File& b)
-                      { return a.getFullPathName().compareIgnoreCase (b.getFullPathName()) < 0; });
+                      { return ascii::compareIgnoreCase (a.getFullPathName(), b.getFullPathName()) < 0; });
     return found;
 }
 
@@ -129,7 +131,7 @@ std::optional<Vocal> importOne (const juce::File& source, const juce::File& mine
 
 bool hasImportableExtension (const juce::File& file)
 {
-    return file.hasFileExtension (juce::String (importWildcard).removeCharacters ("*"));
+    return ascii::hasFileExtension (file, juce::String (importWildcard).removeCharacters ("*"));
 }
 
 ImportResult importFiles (const juce::Array<juce::File>& filesAndFolders, const juce::File& mineFolder,

@@ -1,5 +1,6 @@
 #include "platform/WebStream.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/HeaderFields.h"
 #include "platform/TransferBounds.h"
 
@@ -88,7 +89,7 @@ public:
     {
         for (const auto& line : request.headerLines)
         {
-            if (line.startsWithIgnoreCase (userAgentPrefix))
+            if (ascii::startsWithIgnoreCase (line, userAgentPrefix))
                 userAgent = line.fromFirstOccurrenceOf (":", false, false).trim().toWideCharPointer();
             else
                 headerText += (line + "\r\n").toWideCharPointer();

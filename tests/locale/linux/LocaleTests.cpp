@@ -1,0 +1,115 @@
+#include "library/model/Key.h"
+#include "library/store/Import.h"
+#include "platform/WebAddress.h"
+#include "platform/WholeFile.h"
+#include "service/Api.h"
+#include "service/linux/RawPeer.h"
+#include "support/Sandbox.h"
+#include "support/linux/Locales.h"
+#include "support/linux/StandIn.h"
+#include "ui/MainView.h"
+
+#include <gmock/gmock.h>
+
+namespace tavrel::test
+{
+namespace
+{
+/** Something that the program reads, with the text that tells how it read it. */
+struct Reading
+{
+    const char* what;
+    std::function<juce::String()> read;
+    juce::String expected;
+};
+
+juce::String nameOf (const std::optional<Key>& key)
+{
+    return key ? keyName (*key) : "no key";
+}
+
+juce::String yesOrNo (bool answer)
+{
+    return answer ? "yes" : "no";
+}
+
+/** The names of the files that an import of a folder holding these takes, in its order. */
+juce::String importOrder (const juce::StringArray& names)
+{
+    const auto folder = scratch ("order/made").getParentDirectory();
+
+    for (const auto& name : names)
+        writeWholeFile (folder.getChildFile (name), "RIFF");
+
+    ImportReport report;
+    juce::StringArray order;
+
+    for (const auto& file : expandPaths ({ folder }, report))
+        order.add (file.getFileName());
+
+    return order.joinIntoString (" ");
+}
+
+/** The status of a GET from a peer that gives this reply. */
+juce::String statusAfter (const std::string& reply)
+{
+    RawPeer peer;
+    setEnvironmentVariable ("TAVREL_API_BASE", peer.getUrl());
+    const auto request = peer.answer (reply);
+    return juce::String (Api::get ("/").status);
+}
+
+/** The status of a GET that a peer sends on to the stand-in with a redirect, whose header is named so. */
+juce::String statusAfterRedirect (const std::string& headerName)
+{
+    const StandIn service;
+    return statusAfter ("HTTP/1.1 302 Found\r\n" + headerName + ": " + service.getBaseUrl().toStdString()
+                        + standin::paths::version + "\r\nContent-Length: 0\r\n\r\n");
+}
+
+const Reading readings[] = {
+    { "a key typed in capitals", [] { return nameOf (parseKey ("A MINOR")); }, "A minor" },
+    { "a short mode in capitals", [] { return nameOf (parseKey ("F#MIN")); }, "Gb minor" },
+    { "a key in a file name", [] { return nameOf (keyFromFileName ("Take 3 A minor.wav")); }, "A minor" },
+    { "a short mode in a file name", [] { return nameOf (keyFromFileName ("hook_c#_min.wav")); }, "Db minor" },
+    { "an extension in capitals, at import",
+      [] { return yesOrNo (hasImportableExtension (juce::File ("/takes/TAKE.AIFF"))); }, "yes" },
+    { "an extension in capitals, in a drop",
+      [] { return yesOrNo (ui::isDroppableAudio (juce::File ("/takes/TAKE.AIFF"))); }, "yes" },
+    { "the order in a folder", [] { return importOrder (juce::StringArray ("Zed.wav", "idea.wav")); },
+      "idea.wav Zed.wav" },
+    { "a redirect's header in capitals", [] { return statusAfterRedirect ("LOCATION"); }, "200" },
+    { "a chunked body whose header is in capitals, beside a length",
+      []
+      {
+          return statusAfter (
+              "HTTP/1.1 200 OK\r\nContent-Length: 100\r\nTRANSFER-ENCODING: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n");
+      },
+      "200" },
+    { "a host in capitals, which keeps the token",
+      [] { return yesOrNo (haveSameOrigin ("http://API.example.com/a", "http://api.example.com/b")); }, "yes" },
+    { "a host with a dotless i, which is another and gets no token",
+      [] { return yesOrNo (haveSameOrigin (utf8 ("http://apı.example.com/a"), "http://api.example.com/b")); }, "no" },
+};
+
+/** Each locale changes case in a way that "C" does not. */
+class UnderTheLocale : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P (UnderTheLocale, TextThatTheProgramReadsMeansWhatItMeansUnderC)
+{
+    const HostLocale locale (GetParam());
+
+    // Under every UTF-8 locale, and never under "C".
+    ASSERT_EQ (utf8 ("ı").toUpperCase(), "I") << "JUCE's case does not follow the locale";
+
+    for (const auto& reading : readings)
+        EXPECT_EQ (reading.read(), reading.expected) << reading.what;
+}
+
+INSTANTIATE_TEST_SUITE_P (Hosts, UnderTheLocale, testing::Values ("C.UTF-8", "tr_TR.UTF-8"),
+                          [] (const auto& locale)
+                          { return juce::String (locale.param).replaceCharacters (".-", "__").toStdString(); });
+} // namespace
+} // namespace tavrel::test
