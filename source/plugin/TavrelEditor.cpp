@@ -132,6 +132,21 @@ bool TavrelEditor::fitsItsDisplay() const
     return getWidth() <= withScale ({}, fittingScaleLimit()).getWidth();
 }
 
+void TavrelEditor::fitWhereItStands()
+{
+    const auto window = getScreenBounds();
+    const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (window);
+    const auto scale = display != nullptr ? scaleToFitFrom (window, display->userArea) : std::nullopt;
+
+    if (! scale)
+        return;
+
+    // Like the size that it opened at, this one is the display's and not the user's choice.
+    const auto fitted = withScale (getBounds(), *scale);
+    fittedWidth = fitted.getWidth();
+    setBounds (fitted);
+}
+
 void TavrelEditor::applyScale (float scale)
 {
     setBounds (withScale (getBounds(), clampScale (scale, displayScaleLimit())));
@@ -157,6 +172,16 @@ void TavrelEditor::Constrainer::checkBounds (juce::Rectangle<int>& bounds, const
 
     ComponentBoundsConstrainer::checkBounds (bounds, previous, limits, top, left, bottom, right);
     bounds = withScale (bounds, clampScale (scaleForWidth (bounds.getWidth()), editor.displayScaleLimit()));
+}
+
+TavrelEditor::ScreenWatch::ScreenWatch (TavrelEditor& owner) : juce::ComponentMovementWatcher (&owner), editor (owner)
+{
+}
+
+void TavrelEditor::ScreenWatch::componentVisibilityChanged()
+{
+    if (editor.isShowing())
+        editor.fitWhereItStands();
 }
 
 TavrelEditor::Grip::Grip (TavrelEditor& owner) : editor (owner)

@@ -53,6 +53,23 @@ private:
         juce::Rectangle<int> startBounds;
     };
 
+    /** Tells the editor when it comes on the screen, inside whatever window the stand-alone or the host made for it. */
+    class ScreenWatch final : public juce::ComponentMovementWatcher
+    {
+    public:
+        explicit ScreenWatch (TavrelEditor&);
+
+        using juce::ComponentMovementWatcher::componentMovedOrResized;
+        using juce::ComponentMovementWatcher::componentVisibilityChanged;
+
+        void componentMovedOrResized (bool, bool) override {}
+        void componentPeerChanged() override {}
+        void componentVisibilityChanged() override;
+
+    private:
+        TavrelEditor& editor;
+    };
+
     juce::Rectangle<int> screenBounds() const;
 
     /** The largest scale at which the window, from where it is, still fits its display. */
@@ -61,6 +78,10 @@ private:
     /** The largest scale at which the window fits its display when it stands at the display's corner. */
     float fittingScaleLimit() const;
     bool fitsItsDisplay() const;
+
+    /** The frame of the stand-alone, or a host's window, puts the editor lower and further right than the corner that
+        it was sized for. */
+    void fitWhereItStands();
 
     void applyScale (float);
 
@@ -71,6 +92,7 @@ private:
 
     /** Set while the window keeps the smaller size that it opened at to fit its display: the project keeps its own. */
     std::optional<int> fittedWidth;
+    ScreenWatch screenWatch { *this };
 
     const double constructedMs = juce::Time::getMillisecondCounterHiRes();
     bool firstFrameReported = false;

@@ -35,4 +35,14 @@ float scaleLimit (juce::Point<int> windowTopLeft, juce::Rectangle<int> workArea)
 
     return clampScale (std::min ((float) width / baseWidth, (float) height / baseHeight));
 }
+
+std::optional<float> scaleToFitFrom (juce::Rectangle<int> window, juce::Rectangle<int> workArea)
+{
+    const auto room = workArea.withTrimmedRight (displayMargin).withTrimmedBottom (displayMargin);
+
+    if (window.getRight() <= room.getRight() && window.getBottom() <= room.getBottom())
+        return std::nullopt;
+
+    return std::min (scaleForWidth (window.getWidth()), scaleLimit (window.getPosition(), workArea));
+}
 } // namespace tavrel

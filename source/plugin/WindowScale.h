@@ -2,6 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <optional>
+
 /** The window's size as a multiple of the main view's. */
 namespace tavrel
 {
@@ -15,4 +17,8 @@ juce::Rectangle<int> withScale (juce::Rectangle<int> window, float scale);
 
 /** The largest scale at which a window with this top-left corner ends a little short of the work area's edges. */
 float scaleLimit (juce::Point<int> windowTopLeft, juce::Rectangle<int> workArea);
+
+/** For a window on the screen that passes the work area less the margin, the largest scale that fits from where it
+    stands; none for one that fits. */
+std::optional<float> scaleToFitFrom (juce::Rectangle<int> window, juce::Rectangle<int> workArea);
 } // namespace tavrel

@@ -125,6 +125,22 @@ TEST_F (Editor, OpensWithinASmallerDisplayAndKeepsTheSavedScaleUntilResized)
     }
 }
 
+TEST_F (Editor, FitsFromWhereItsWindowPutsItAndKeepsTheSavedScale)
+{
+    const auto workArea = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+    sizeAfterHostAsksFor (1792, 960);
+    closeEditor();
+
+    // As a frame or a host's window puts it, where the size that fits from the work area's corner would pass its edges.
+    openEditor (workArea.getBottomRight().translated (-1400, -760));
+    EXPECT_EQ (size(), "1392x746");
+    EXPECT_EQ (app().getState().uiScale, 1.6f);
+    closeEditor();
+
+    openEditor();
+    EXPECT_EQ (size(), "1792x960");
+}
+
 TEST_F (Editor, OneDroppedRecordingIsSelectedAndPlayed)
 {
     dropAndAwaitReport ({ recording ("Hook.WAV") });
