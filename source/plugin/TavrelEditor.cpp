@@ -1,5 +1,6 @@
 #include "plugin/TavrelEditor.h"
 
+#include "platform/WindowOrigin.h"
 #include "plugin/TavrelProcessor.h"
 #include "plugin/WindowScale.h"
 #include "ui/BaseLayout.h"
@@ -79,6 +80,14 @@ void TavrelEditor::paintOverChildren (juce::Graphics&)
 
     if (processor.wrapperType == juce::AudioProcessor::wrapperType_Standalone)
         takeKeyboardFromFrame (mainView);
+
+    // A window manager places a window when it first shows it, which can be after the editor saw where it stood.
+    juce::MessageManager::callAsync (
+        [editor = juce::Component::SafePointer (this)]
+        {
+            if (editor != nullptr)
+                editor->fitWhereItStands();
+        });
 }
 
 void TavrelEditor::resized()
@@ -108,7 +117,16 @@ void TavrelEditor::filesDropped (const juce::StringArray& paths, int x, int y)
 juce::Rectangle<int> TavrelEditor::screenBounds() const
 {
     // Before it is shown, the window stands at the origin, which is on the main display.
-    return getScreenBounds().isEmpty() ? juce::Rectangle (10, 10) : getScreenBounds();
+    if (getScreenBounds().isEmpty())
+        return juce::Rectangle (10, 10);
+
+    const auto* peer = getPeer();
+    const auto windowOrigin = peer != nullptr ? windowOriginOnScreen (peer->getNativeHandle()) : std::nullopt;
+
+    if (! windowOrigin)
+        return getScreenBounds();
+
+    return getLocalBounds() + *windowOrigin + getTopLevelComponent()->getLocalPoint (this, juce::Point<int>());
 }
 
 float TavrelEditor::displayScaleLimit() const
@@ -134,7 +152,7 @@ bool TavrelEditor::fitsItsDisplay() const
 
 void TavrelEditor::fitWhereItStands()
 {
-    const auto window = getScreenBounds();
+    const auto window = screenBounds();
     const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (window);
     const auto scale = display != nullptr ? scaleToFitFrom (window, display->userArea) : std::nullopt;
 

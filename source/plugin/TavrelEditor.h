@@ -70,6 +70,7 @@ private:
         TavrelEditor& editor;
     };
 
+    /** Where the editor stands on the screen, as the system has it. */
     juce::Rectangle<int> screenBounds() const;
 
     /** The largest scale at which the window, from where it is, still fits its display. */
@@ -80,7 +81,7 @@ private:
     bool fitsItsDisplay() const;
 
     /** The frame of the stand-alone, or a host's window, puts the editor lower and further right than the corner that
-        it was sized for. */
+        it was sized for. Once when it comes on the screen, and once more after its first frame. */
     void fitWhereItStands();
 
     void applyScale (float);

@@ -152,11 +152,11 @@ testing::AssertionResult singsNote (const juce::AudioBuffer<float>& sound, int n
            << "note " << note << " is " << cents << " cents from " << expectedHz << " Hz at " << sampleRate << " Hz";
 }
 
-HostWindow::HostWindow (juce::AudioProcessorEditor& editorToShow) : editor (&editorToShow)
+HostWindow::HostWindow (juce::AudioProcessorEditor& editorToShow, juce::Point<int> topLeft) : editor (&editorToShow)
 {
     setOpaque (true);
     addAndMakeVisible (editorToShow);
-    setSize (editorToShow.getWidth(), editorToShow.getHeight());
+    setBounds (editorToShow.getBounds().withPosition (topLeft));
     addToDesktop (juce::ComponentPeer::windowHasTitleBar);
     setVisible (true);
 }

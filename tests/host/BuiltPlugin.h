@@ -49,7 +49,8 @@ testing::AssertionResult singsNote (const juce::AudioBuffer<float>&, int note, d
 class HostWindow : public juce::Component
 {
 public:
-    explicit HostWindow (juce::AudioProcessorEditor&);
+    /** At the top-left corner of the screen, unless the host puts it elsewhere. */
+    explicit HostWindow (juce::AudioProcessorEditor&, juce::Point<int> topLeft = {});
     ~HostWindow() override;
 
     void paint (juce::Graphics&) override;

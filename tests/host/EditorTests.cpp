@@ -52,6 +52,16 @@ float projectScale (juce::AudioProcessor& instance)
     const auto project = projectIn (save (instance));
     return juce::ValueTree::readFromData (project.getData(), project.getSize())["uiScale"];
 }
+
+juce::MemoryBlock projectAtScale (float scale)
+{
+    juce::ValueTree project ("TavrelState");
+    project.setProperty ("uiScale", scale, nullptr);
+
+    juce::MemoryOutputStream bytes;
+    project.writeToStream (bytes);
+    return bytes.getMemoryBlock();
+}
 } // namespace
 
 TEST_F (Editor, OpensResizesAndClosesWhileAudioRuns)
@@ -92,5 +102,33 @@ TEST_F (Editor, OpensResizesAndClosesWhileAudioRuns)
 
     EXPECT_TRUE (audio.finite);
     EXPECT_GT (audio.loudest, -50.0);
+}
+
+TEST_F (Editor, FitsFromWhereTheHostsWindowPutsItAndKeepsTheSavedScale)
+{
+    const auto instance = loadBuiltPlugin();
+    ASSERT_NE (instance, nullptr);
+    restore (*instance, hostState (projectAtScale (1.6f)));
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor (instance->createEditorIfNeeded());
+    ASSERT_NE (editor, nullptr);
+
+    // The size that fits from the screen's corner passes its right edge from where this host puts its window.
+    const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+    const auto opened = editor->getBounds();
+    ASSERT_LE (opened.getRight(), screen.getRight());
+    const HostWindow window (*editor, { screen.getRight() - opened.getWidth() + 300, screen.getY() + 100 });
+
+    const auto fits = [&]
+    {
+        const auto onScreen = editor->getScreenBounds();
+        return onScreen.getRight() < screen.getRight() && onScreen.getBottom() < screen.getBottom();
+    };
+
+    EXPECT_TRUE (waitUntil (fits, std::chrono::seconds (20))) << editor->getScreenBounds().toString();
+    EXPECT_LT (editor->getWidth(), opened.getWidth());
+    EXPECT_NEAR (projectScale (*instance), 1.6f, 0.01);
+
+    closeEditor (editor);
 }
 } // namespace tavrel::test
