@@ -1,7 +1,5 @@
-#include "service/Api.h"
-#include "service/linux/RawPeer.h"
+#include "service/ServedReply.h"
 #include "support/Budget.h"
-#include "support/Sandbox.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,16 +19,9 @@ void mergeManyHeaders (benchmark::State& state)
 
     for (auto _ : state)
     {
-        const auto milliseconds =
-            bestOf (3,
-                    [&]
-                    {
-                        test::RawPeer peer;
-                        test::setEnvironmentVariable ("TAVREL_API_BASE", peer.getUrl());
-                        const auto served = peer.answer ("HTTP/1.1 200 OK\r\n" + head + "Content-Length: 2\r\n\r\n{}");
-                        return threadMillisecondsOf (
-                            [&] { require (Api::get ("/").headers.size() > numHeaderLines, "the headers"); });
-                    });
+        const auto milliseconds = bestMillisecondsToGet (
+            "HTTP/1.1 200 OK\r\n" + head + "Content-Length: 2\r\n\r\n{}", Timing::processor,
+            [] (const Api::Response& got) { return got.headers.size() > numHeaderLines; }, "the headers");
         report ("a reply with 25,000 distinct header lines, processor time", milliseconds, 400.0, "ms");
     }
 }

@@ -1,7 +1,5 @@
-#include "service/Api.h"
-#include "service/linux/RawPeer.h"
+#include "service/ServedReply.h"
 #include "support/Budget.h"
-#include "support/Sandbox.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,19 +18,12 @@ void readOneVastObject (benchmark::State& state)
         body += (i > 0 ? ",\"member" : "\"member") + std::to_string (i) + "\":1";
 
     body += "}";
-    const auto head = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string (body.size()) + "\r\n\r\n";
+    const auto reply = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string (body.size()) + "\r\n\r\n" + body;
 
     for (auto _ : state)
     {
-        const auto milliseconds =
-            bestOf (3,
-                    [&]
-                    {
-                        test::RawPeer peer;
-                        test::setEnvironmentVariable ("TAVREL_API_BASE", peer.getUrl());
-                        const auto served = peer.answer (head + body);
-                        return millisecondsOf ([&] { require (Api::get ("/").status == 200, "the reply"); });
-                    });
+        const auto milliseconds = bestMillisecondsToGet (
+            reply, Timing::wall, [] (const Api::Response& got) { return got.status == 200; }, "the reply");
         report ("a reply holding one object of 360,000 members, from request to answer", milliseconds, 500.0, "ms");
     }
 }
