@@ -6,16 +6,6 @@ namespace tavrel::ascii
 {
 namespace
 {
-juce::juce_wchar upper (juce::juce_wchar character)
-{
-    return character >= 'a' && character <= 'z' ? character - 'a' + 'A' : character;
-}
-
-juce::juce_wchar lower (juce::juce_wchar character)
-{
-    return character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character;
-}
-
 template <typename Change>
 juce::String changed (const juce::String& text, Change change)
 {
@@ -33,19 +23,19 @@ juce::String changed (const juce::String& text, Change change)
 
 juce::String toLowerCase (const juce::String& text)
 {
-    return changed (text, lower);
+    return changed (text, toLower);
 }
 
 juce::String toUpperCase (const juce::String& text)
 {
-    return changed (text, upper);
+    return changed (text, toUpper);
 }
 
 int compareIgnoreCase (const juce::String& first, const juce::String& second)
 {
     for (auto a = first.getCharPointer(), b = second.getCharPointer();;)
     {
-        const auto x = upper (a.getAndAdvance()), y = upper (b.getAndAdvance());
+        const auto x = toUpper (a.getAndAdvance()), y = toUpper (b.getAndAdvance());
 
         if (x != y)
             return x < y ? -1 : 1;
@@ -64,12 +54,12 @@ bool startsWithIgnoreCase (const juce::String& text, const juce::String& start)
 {
     for (auto a = text.getCharPointer(), b = start.getCharPointer();;)
     {
-        const auto y = upper (b.getAndAdvance());
+        const auto y = toUpper (b.getAndAdvance());
 
         if (y == 0)
             return true;
 
-        if (upper (a.getAndAdvance()) != y)
+        if (toUpper (a.getAndAdvance()) != y)
             return false;
     }
 }

@@ -7,6 +7,17 @@
     stands, so "ı" and "I" differ. */
 namespace tavrel::ascii
 {
+/** The capital of an ASCII letter, and any other character as it is. */
+constexpr juce::juce_wchar toUpper (juce::juce_wchar character)
+{
+    return character >= 'a' && character <= 'z' ? character - 'a' + 'A' : character;
+}
+
+constexpr juce::juce_wchar toLower (juce::juce_wchar character)
+{
+    return character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character;
+}
+
 juce::String toLowerCase (const juce::String&);
 juce::String toUpperCase (const juce::String&);
 

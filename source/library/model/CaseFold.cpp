@@ -1,5 +1,7 @@
 #include "library/model/CaseFold.h"
 
+#include "platform/AsciiCase.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -85,7 +87,7 @@ bool isAscii (char byte)
 
 char foldAscii (char byte)
 {
-    return byte >= 'a' && byte <= 'z' ? static_cast<char> (byte - 'a' + 'A') : byte;
+    return static_cast<char> (ascii::toUpper (static_cast<unsigned char> (byte)));
 }
 
 char32_t foldCharacter (char32_t character)
