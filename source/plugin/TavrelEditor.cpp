@@ -27,6 +27,11 @@ void takeKeyboardFromFrame (juce::Component& content)
                 target->grabKeyboardFocus();
         });
 }
+
+const juce::Displays::Display* displayOf (juce::Rectangle<int> window)
+{
+    return juce::Desktop::getInstance().getDisplays().getDisplayForRect (window);
+}
 } // namespace
 
 TavrelEditor::TavrelEditor (TavrelProcessor& owner)
@@ -132,14 +137,14 @@ juce::Rectangle<int> TavrelEditor::screenBounds() const
 float TavrelEditor::displayScaleLimit() const
 {
     const auto window = screenBounds();
-    const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (window);
+    const auto* display = displayOf (window);
 
     return display != nullptr ? scaleLimit (window.getPosition(), display->userArea) : ProjectState::maxUiScale;
 }
 
 float TavrelEditor::fittingScaleLimit() const
 {
-    const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (screenBounds());
+    const auto* display = displayOf (screenBounds());
 
     return display != nullptr ? scaleLimit (display->userArea.getPosition(), display->userArea)
                               : ProjectState::maxUiScale;
@@ -153,7 +158,7 @@ bool TavrelEditor::fitsItsDisplay() const
 void TavrelEditor::fitWhereItStands()
 {
     const auto window = screenBounds();
-    const auto* display = juce::Desktop::getInstance().getDisplays().getDisplayForRect (window);
+    const auto* display = displayOf (window);
     const auto scale = display != nullptr ? scaleToFitFrom (window, display->userArea) : std::nullopt;
 
     if (! scale)
