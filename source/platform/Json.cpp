@@ -10,9 +10,21 @@ juce::var readJsonFile (const juce::File& file)
     return content ? parseJson ({ content->begin(), content->getSize() }) : juce::var();
 }
 
+JsonMembers readJsonMembersFile (const juce::File& file)
+{
+    const auto content = readWholeFile (file);
+    return content ? parseJsonMembers ({ content->begin(), content->getSize() }) : JsonMembers();
+}
+
 bool writeJsonFile (const juce::File& file, const juce::var& value)
 {
     const auto text = toJsonText (value);
+    return writeWholeFile (file, text.data(), text.size());
+}
+
+bool writeJsonFile (const juce::File& file, const JsonMembers& members)
+{
+    const auto text = toJsonText (members);
     return writeWholeFile (file, text.data(), text.size());
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <tuple>
+#include <unordered_map>
 
 namespace tavrel
 {
@@ -13,14 +14,29 @@ constexpr int maxDepth = 64;
 constexpr std::string_view byteOrderMark = "\xef\xbb\xbf";
 constexpr char32_t replacementCharacter = 0xfffd;
 
-/** Each read moves past what it read, and is false when the text there is malformed. */
+// Often enough to end within a millisecond or so of the signal, seldom enough to cost nothing.
+constexpr int valuesBetweenStopChecks = 4096;
+
+// Up to this many members, a linear search finds a name sooner than a hash would.
+constexpr int membersSearchedInPlace = 16;
+
+/** Each read moves past what it read, and is false when the text there is malformed, when the document has cost more
+    than it may, or when the reader has been told to stop: `outcome` then says which. */
 class Reader
 {
 public:
-    explicit Reader (std::string_view json) : position (json.data()), end (json.data() + json.size()) {}
+    Reader (std::string_view json, const std::function<bool()>& stop)
+        : position (json.data()), end (json.data() + json.size()), shouldStop (stop)
+    {
+    }
+
+    JsonOutcome outcome = JsonOutcome::malformed;
 
     bool readValue (juce::var& value, int depth)
     {
+        if (++numValues % valuesBetweenStopChecks == 0 && shouldStop != nullptr && shouldStop())
+            return fail (JsonOutcome::stopped);
+
         skipSpace();
 
         switch (peek())
@@ -33,6 +49,43 @@ public:
             case 'n': return skip ("null");
             default: return readNumber (value);
         }
+    }
+
+    /** The members of an object at the top, in a list of their own. */
+    bool readMembers (JsonMembers& members)
+    {
+        skipSpace();
+
+        if (peek() != '{')
+            return false;
+
+        std::unordered_map<juce::String, size_t> places;
+
+        const auto readMember = [&]
+        {
+            std::string_view name;
+
+            if (! readText (name))
+                return false;
+
+            auto text = textFromUtf8 (name);
+            juce::var member;
+
+            if (! skipPunctuation (':') || ! readValue (member, 1))
+                return false;
+
+            if (text.isEmpty())
+                return true;
+
+            if (const auto [place, isNew] = places.emplace (text, members.size()); ! isNew)
+                members[place->second].value = std::move (member);
+            else
+                members.push_back ({ std::move (text), std::move (member) });
+
+            return true;
+        };
+
+        return readItems ('}', readMember);
     }
 
 private:
@@ -58,22 +111,88 @@ private:
     {
         value = jsonObject();
         auto& members = value.getDynamicObject()->getProperties();
+        std::unordered_map<const void*, int> places;
 
         const auto readMember = [&]
         {
-            juce::var name, member;
+            std::string_view name;
 
-            if (! readString (name) || ! skipPunctuation (':') || ! readValue (member, depth))
+            if (! readText (name))
                 return false;
 
-            // A juce::Identifier cannot be empty.
-            if (name.toString().isNotEmpty())
-                members.set (name.toString(), std::move (member));
+            // A juce::Identifier cannot be empty. The name is pooled first, since the value's strings reuse its bytes.
+            const auto* identifier = name.empty() ? nullptr : pooledName (name);
+            juce::var member;
 
-            return members.size() <= maxJsonMembers;
+            if ((! name.empty() && identifier == nullptr) || ! skipPunctuation (':') || ! readValue (member, depth))
+                return false;
+
+            if (identifier == nullptr)
+                return true;
+
+            if (auto* existing = findMember (members, places, *identifier))
+            {
+                *existing = std::move (member);
+                return true;
+            }
+
+            // JUCE's set looks the name up among all the members before it once more.
+            numComparisons += members.size();
+
+            if (numComparisons > maxJsonComparisons)
+                return fail (JsonOutcome::tooCostly);
+
+            members.set (*identifier, std::move (member));
+
+            if (! places.empty())
+                places.emplace (placeOf (*identifier), members.size() - 1);
+
+            return true;
         };
 
         return readItems ('}', readMember);
+    }
+
+    /** Each distinct name of the document is made once: JUCE keeps every juce::Identifier of the process in one
+        sorted array, and a new one costs a search and an insertion there. */
+    const juce::Identifier* pooledName (std::string_view name)
+    {
+        const auto found = names.find (std::string (name));
+
+        if (found != names.end())
+            return &found->second;
+
+        if (static_cast<int> (names.size()) >= maxJsonNames)
+        {
+            fail (JsonOutcome::tooCostly);
+            return nullptr;
+        }
+
+        return &names.emplace (std::string (name), juce::Identifier (textFromUtf8 (name))).first->second;
+    }
+
+    /** A name that came before, whose value the new one replaces, without a search through a large object. */
+    static juce::var* findMember (juce::NamedValueSet& members, std::unordered_map<const void*, int>& places,
+                                  const juce::Identifier& name)
+    {
+        if (members.size() <= membersSearchedInPlace)
+            return members.getVarPointer (name);
+
+        if (places.empty())
+            for (int index = 0; index < members.size(); ++index)
+                places.emplace (placeOf (members.getName (index)), index);
+
+        const auto found = places.find (placeOf (name));
+        return found != places.end() ? members.getVarPointerAt (found->second) : nullptr;
+    }
+
+    /** Two identifiers are equal when they share their pooled text. */
+    static const void* placeOf (const juce::Identifier& name) { return name.getCharPointer().getAddress(); }
+
+    bool fail (JsonOutcome why)
+    {
+        outcome = why;
+        return false;
     }
 
     bool readArray (juce::var& value, int depth)
@@ -157,6 +276,18 @@ private:
 
     bool readString (juce::var& value)
     {
+        std::string_view text;
+
+        if (! readText (text))
+            return false;
+
+        value = textFromUtf8 (text);
+        return true;
+    }
+
+    /** The bytes of a string, escapes undone. They stay valid until the next string is read. */
+    bool readText (std::string_view& text)
+    {
         if (! skipPunctuation ('"'))
             return false;
 
@@ -171,8 +302,8 @@ private:
             {
                 ++position;
 
-                // Most strings hold no escape, and are made straight from the text, so a long one is not copied.
-                value = bytes.empty() ? textFromUtf8 (run) : textFromUtf8 (bytes.append (run));
+                // Most strings hold no escape, and are taken straight from the text, so a long one is not copied.
+                text = bytes.empty() ? run : std::string_view (bytes.append (run));
                 return true;
             }
 
@@ -262,16 +393,40 @@ private:
 
     const char* position;
     const char* const end;
+    const std::function<bool()>& shouldStop;
     std::string bytes;
+    std::unordered_map<std::string, juce::Identifier> names;
+    juce::int64 numComparisons = 0;
+    juce::int64 numValues = 0;
 };
 } // namespace
 
-juce::var parseJson (std::string_view text)
+ParsedJson parseJson (std::string_view text, const std::function<bool()>& shouldStop)
 {
     if (text.starts_with (byteOrderMark))
         text.remove_prefix (byteOrderMark.size());
 
-    juce::var value;
-    return Reader (text).readValue (value, 0) && (value.isArray() || isJsonObject (value)) ? value : juce::var();
+    Reader reader (text, shouldStop);
+    ParsedJson parsed;
+
+    if (! reader.readValue (parsed.value, 0) || ! (parsed.value.isArray() || isJsonObject (parsed.value)))
+        return { .outcome = reader.outcome };
+
+    parsed.outcome = JsonOutcome::read;
+    return parsed;
+}
+
+juce::var parseJson (std::string_view text)
+{
+    return parseJson (text, nullptr).value;
+}
+
+JsonMembers parseJsonMembers (std::string_view text)
+{
+    if (text.starts_with (byteOrderMark))
+        text.remove_prefix (byteOrderMark.size());
+
+    JsonMembers members;
+    return Reader (text, nullptr).readMembers (members) ? members : JsonMembers();
 }
 } // namespace tavrel

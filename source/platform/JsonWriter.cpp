@@ -54,17 +54,28 @@ void appendArray (std::string& text, const juce::Array<juce::var>& elements, siz
     text += ']';
 }
 
-void appendObject (std::string& text, const juce::NamedValueSet& members, size_t indent)
+juce::String nameOf (const juce::NamedValueSet::NamedValue& member)
+{
+    return member.name.toString();
+}
+
+juce::String nameOf (const JsonMember& member)
+{
+    return member.name;
+}
+
+template <typename Members>
+void appendObject (std::string& text, const Members& members, size_t indent)
 {
     text += '{';
 
     for (const auto& member : members)
     {
-        if (&member != members.begin())
+        if (&member != &*std::begin (members))
             text += ',';
 
         startLine (text, indent + indentStep);
-        appendValue (text, member.name.toString(), indent);
+        appendValue (text, nameOf (member), indent);
         text += ": ";
         appendValue (text, member.value, indent + indentStep);
     }
@@ -90,6 +101,13 @@ std::string toJsonText (const juce::var& value)
 {
     std::string text;
     appendValue (text, value, 0);
+    return text;
+}
+
+std::string toJsonText (const JsonMembers& members)
+{
+    std::string text;
+    appendObject (text, members, 0);
     return text;
 }
 } // namespace tavrel

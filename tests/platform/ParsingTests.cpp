@@ -23,6 +23,25 @@ juce::ValueTree treeFrom (const std::string& bytes)
 {
     return readValueTree (bytes.data(), bytes.size());
 }
+
+/** Objects of the given sizes, their names all different, or each object's beginning again at n0. */
+std::string objectsOf (std::vector<int> sizes, bool namesAgain = false)
+{
+    std::string text = "[";
+
+    for (int name = 0; const auto size : sizes)
+    {
+        text += text.size() > 1 ? ",{" : "{";
+        name = namesAgain ? 0 : name;
+
+        for (int i = 0; i < size; ++i)
+            text += (i > 0 ? ",\"n" : "\"n") + std::to_string (name++) + "\":" + std::to_string (i);
+
+        text += "}";
+    }
+
+    return text + "]";
+}
 } // namespace
 
 TEST (Json, MalformedOrDeepTextIsNotJson)
@@ -41,7 +60,41 @@ TEST (Json, MalformedOrDeepTextIsNotJson)
         EXPECT_TRUE (parseJson (text).isVoid()) << text.substr (0, 20);
 }
 
-TEST (Json, AnObjectOfMoreMembersThanOursEverHaveIsMalformed)
+TEST (Json, ADocumentIsReadWithinItsBudgetAndRefusedBeyondIt)
+{
+    // Each object searches the members before each new one.
+    constexpr juce::int64 comparisonsOfTheLargest = juce::int64 { maxJsonNames } * (maxJsonNames - 1) / 2;
+    static_assert (4 * comparisonsOfTheLargest <= maxJsonComparisons
+                   && 5 * comparisonsOfTheLargest > maxJsonComparisons);
+
+    const struct
+    {
+        const char* what;
+        std::string text;
+        JsonOutcome outcome;
+    } cases[] {
+        { "the most names, in one object", objectsOf ({ maxJsonNames }), JsonOutcome::read },
+        { "one name more, each in an object of its own", objectsOf (std::vector (maxJsonNames + 1, 1)),
+          JsonOutcome::tooCostly },
+        { "four objects of those names", objectsOf (std::vector (4, maxJsonNames), true), JsonOutcome::read },
+        { "five", objectsOf (std::vector (5, maxJsonNames), true), JsonOutcome::tooCostly },
+        { "18 objects of 20,000 new names", objectsOf (std::vector (18, 20'000)), JsonOutcome::tooCostly },
+        { "a catalogue's 200,000 small objects of the same names", objectsOf (std::vector (200'000, 12), true),
+          JsonOutcome::read },
+        { "a malformed one", R"([{"n0": }])", JsonOutcome::malformed },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto parsed = parseJson (c.text, [] { return false; });
+        EXPECT_EQ (parsed.outcome, c.outcome) << c.what;
+        EXPECT_EQ (parsed.value.isVoid(), c.outcome != JsonOutcome::read) << c.what;
+    }
+
+    EXPECT_EQ (parseJson (objectsOf ({ maxJsonNames }))[0]["n4095"], juce::var (4095));
+}
+
+TEST (Json, ANameThatComesAgainKeepsItsFirstPlaceAndTakesItsLastValue)
 {
     const auto objectOf = [] (int numMembers, int numNames)
     {
@@ -53,22 +106,38 @@ TEST (Json, AnObjectOfMoreMembersThanOursEverHaveIsMalformed)
         return text + "}";
     };
 
-    const auto full = parseJson (objectOf (maxJsonMembers, maxJsonMembers));
-    ASSERT_TRUE (isJsonObject (full));
-    EXPECT_EQ (full.getDynamicObject()->getProperties().size(), maxJsonMembers);
-    EXPECT_EQ (full["19999"], juce::var (19'999));
+    // A few names, found by a search, and many, found through an index of their places.
+    for (const auto numNames : { 3, 4'000 })
+    {
+        const auto repeats = parseJson (objectOf (360'000, numNames));
+        ASSERT_TRUE (isJsonObject (repeats));
+        const auto& members = repeats.getDynamicObject()->getProperties();
+        ASSERT_EQ (members.size(), numNames);
+        EXPECT_EQ (members.getName (0).toString(), "0");
+        EXPECT_EQ (members.getName (numNames - 1).toString(), juce::String (numNames - 1));
+        EXPECT_EQ (repeats["0"], juce::var (360'000 - numNames));
+        EXPECT_EQ (repeats["2"], juce::var (360'000 - numNames + 2));
+    }
 
-    EXPECT_TRUE (parseJson (objectOf (maxJsonMembers + 1, maxJsonMembers + 1)).isVoid());
-    EXPECT_TRUE (parseJson ("[" + objectOf (360'000, 360'000) + "]").isVoid());
+    // A name with an escape, repeated after a value whose text took the same buffer.
+    const auto escaped = parseJson (R"({"a\u0062": "x\ty", "c": 1, "ab": "z\n"})");
+    EXPECT_EQ (escaped.getDynamicObject()->getProperties().size(), 2);
+    EXPECT_EQ (escaped["ab"].toString(), "z\n");
+}
 
-    // Names that come again are no new members: each keeps its first place and takes its last value.
-    const auto repeats = parseJson (objectOf (360'000, 3));
-    ASSERT_TRUE (isJsonObject (repeats));
-    const auto& members = repeats.getDynamicObject()->getProperties();
-    ASSERT_EQ (members.size(), 3);
-    EXPECT_EQ (members.getName (0).toString(), "0");
-    EXPECT_EQ (members.getName (2).toString(), "2");
-    EXPECT_EQ (repeats["0"], juce::var (359'997));
+TEST (Json, AReadEndsWhenToldToStop)
+{
+    const auto text = objectsOf (std::vector (20'000, 12), true);
+    auto numAsked = 0;
+
+    const auto stopped = parseJson (text, [&] { return ++numAsked == 3; });
+    EXPECT_EQ (stopped.outcome, JsonOutcome::stopped);
+    EXPECT_TRUE (stopped.value.isVoid());
+    EXPECT_EQ (numAsked, 3);
+
+    const auto read = parseJson (text, [&] { return false; });
+    EXPECT_EQ (read.outcome, JsonOutcome::read);
+    EXPECT_EQ (read.value.size(), 20'000);
 }
 
 TEST (Json, ReadsWhatJucesParserGetsWrong)
