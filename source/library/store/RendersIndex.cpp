@@ -13,16 +13,16 @@ constexpr auto extension = ".wav";
 constexpr int maxNumberedNames = 9999;
 } // namespace
 
-RendersIndex::RendersIndex (const juce::File& indexFile) : file (indexFile), data (readJsonFile (indexFile))
+RendersIndex::RendersIndex (const juce::File& indexFile) : file (indexFile), entries (readJsonMembersFile (indexFile))
 {
-    if (! isJsonObject (data))
-        data = jsonObject();
 }
 
 RendersIndex::Place RendersIndex::findOrName (const juce::String& renderKey, const juce::File& folder,
                                               const juce::String& fileName) const
 {
-    const auto known = fileAt (stringOrEmpty (data[juce::Identifier (renderKey)]));
+    const auto entry =
+        std::find_if (entries.begin(), entries.end(), [&] (const auto& e) { return e.name == renderKey; });
+    const auto known = entry != entries.end() ? fileAt (stringOrEmpty (entry->value)) : juce::File();
 
     if (known.existsAsFile() && known.getParentDirectory() == folder)
         return { known, true };
@@ -41,15 +41,23 @@ RendersIndex::Place RendersIndex::findOrName (const juce::String& renderKey, con
 
 void RendersIndex::addAndSave (const juce::String& renderKey, const juce::File& exported)
 {
-    const auto kept = jsonObject();
+    JsonMembers kept;
+    std::optional<size_t> place;
 
     // An older entry under the same path is that of a deleted file whose name has just been given to another render.
-    for (const auto& [key, path] : data.getDynamicObject()->getProperties())
-        if (const auto indexed = fileAt (stringOrEmpty (path)); indexed.existsAsFile() && indexed != exported)
-            kept.getDynamicObject()->setProperty (key, path);
+    for (auto& entry : entries)
+        if (const auto indexed = fileAt (stringOrEmpty (entry.value)); indexed.existsAsFile() && indexed != exported)
+        {
+            place = entry.name == renderKey ? std::optional (kept.size()) : place;
+            kept.push_back (std::move (entry));
+        }
 
-    kept.getDynamicObject()->setProperty (renderKey, exported.getFullPathName());
-    data = kept;
-    writeJsonFile (file, data);
+    if (place)
+        kept[*place].value = exported.getFullPathName();
+    else
+        kept.push_back ({ renderKey, exported.getFullPathName() });
+
+    entries = std::move (kept);
+    writeJsonFile (file, entries);
 }
 } // namespace tavrel

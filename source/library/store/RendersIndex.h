@@ -1,10 +1,11 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "platform/Json.h"
 
 namespace tavrel
 {
-/** renders-index.json: which exported file holds which render. Read afresh for each export. */
+/** renders-index.json: which exported file holds which render. Read afresh for each export. It has an entry for each
+    render exported into a folder where its file still lies, so it may grow past what a JSON object of ours holds. */
 class RendersIndex
 {
 public:
@@ -28,6 +29,6 @@ public:
 
 private:
     const juce::File file;
-    juce::var data;
+    JsonMembers entries;
 };
 } // namespace tavrel

@@ -82,4 +82,44 @@ TEST (Export, OddNamesStayInTheFolderAndAFailureIsNotIndexed)
 
     EXPECT_TRUE (scratch ("Renders/Tavrel vocal.wav").existsAsFile());
 }
+TEST (Export, AnIndexOfAnySizeKeepsEveryEntry)
+{
+    // Every render exported into a folder where its file still lies has its entry, however many they are.
+    const auto earlier = scratch ("Renders/Earlier.wav");
+    writeWholeFile (earlier, "earlier");
+    JsonMembers entries;
+
+    for (int i = 0; i < 20'000; ++i)
+        entries.push_back ({ juce::String::toHexString (i).paddedLeft ('0', 32), earlier.getFullPathName() });
+
+    ASSERT_TRUE (writeJsonFile (scratch ("index.json"), entries));
+
+    for (const auto& [settingsHash, name] : { std::pair (1, "Take.wav"), { 2, "Take 2.wav" }, { 3, "Take 3.wav" } })
+        EXPECT_EQ (exportRender (settingsHash), scratch ("Renders").getChildFile (name));
+
+    const auto kept = readJsonMembersFile (scratch ("index.json"));
+    ASSERT_EQ (kept.size(), 20'003u);
+    EXPECT_EQ (kept.front().name, entries.front().name);
+    EXPECT_EQ (kept[19'999].value, juce::var (earlier.getFullPathName()));
+    EXPECT_EQ (kept.back().value, juce::var (scratch ("Renders/Take 3.wav").getFullPathName()));
+
+    // Each export is found again, and its file is not written twice.
+    writeWholeFile (scratch ("Renders/Take 2.wav"), "untouched");
+    EXPECT_EQ (exportRender (2).loadFileAsString(), "untouched");
+    EXPECT_EQ (readJsonMembersFile (scratch ("index.json")).size(), 20'003u);
+}
+
+TEST (Export, TheIndexKeepsItsLayout)
+{
+    const JsonMembers entries { { "a", "x" }, { "b", "y" } };
+    EXPECT_EQ (toJsonText (entries), toJsonText (jsonObject ({ { "a", "x" }, { "b", "y" } })));
+    EXPECT_EQ (toJsonText (entries), "{\r\n  \"a\": \"x\",\r\n  \"b\": \"y\"\r\n}");
+
+    // A name that comes again keeps its first place and takes the last value; an empty one is left out.
+    const auto read = parseJsonMembers (R"({"a": 1, "": 2, "b": 3, "a": 4})");
+    ASSERT_EQ (read.size(), 2u);
+    EXPECT_EQ (read[0].name, "a");
+    EXPECT_EQ (read[0].value, juce::var (4));
+    EXPECT_TRUE (parseJsonMembers ("[1]").empty());
+}
 } // namespace tavrel::test
