@@ -105,7 +105,7 @@ Response request (const juce::String& method, const juce::String& path, const ju
                                          .floorBytes = downloadFloorBytes,
                                          .headersDeadline = std::chrono::steady_clock::now() + limit,
                                          .deadline = deadline },
-                                       std::move (stopToken));
+                                       stopToken);
 
     if (stream == nullptr)
         return {};
@@ -123,10 +123,19 @@ Response request (const juce::String& method, const juce::String& path, const ju
     }
 
     // A status with a body that broke off, fell behind or was cancelled would promise what the reply lacks.
-    if (isWhole)
+    if (! isWhole)
+        return reply;
+
+    // So would one whose reading was stopped, or would have cost more than any reply of the service's: the request
+    // then ends with no reply, as it would have with a cut body.
+    const auto shouldStop = [&stopToken]
+    { return stopToken.stop_requested() || isCancelled() || juce::Thread::currentThreadShouldExit(); };
+    auto parsed = parseJson ({ reply.body.toRawUTF8(), reply.body.getNumBytesAsUTF8() }, shouldStop);
+
+    if (parsed.outcome == JsonOutcome::read || parsed.outcome == JsonOutcome::malformed)
     {
         reply.status = stream->getStatus();
-        reply.json = parseJson ({ reply.body.toRawUTF8(), reply.body.getNumBytesAsUTF8() });
+        reply.json = std::move (parsed.value);
     }
 
     return reply;
@@ -156,11 +165,13 @@ std::unique_ptr<Stream> openStream (const juce::String& url, int timeoutMs, int*
     if (url.startsWith ("file://"))
         return openLocalStream (juce::URL (url));
 
-    auto stream = openWebStream ({ .address = url,
-                                   .method = "GET",
-                                   .headerLines = juce::StringArray (headerLine ("User-Agent", userAgent())),
-                                   .timeoutMs = timeoutMs,
-                                   .floorBytes = downloadFloorBytes });
+    auto stream =
+        openWebStream ({ .address = url,
+                         .method = "GET",
+                         .headerLines = juce::StringArray (headerLine ("User-Agent", userAgent())),
+                         .timeoutMs = timeoutMs,
+                         .floorBytes = downloadFloorBytes,
+                         .headersDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds (timeoutMs) });
 
     if (stream != nullptr && status != nullptr)
         *status = stream->getStatus();

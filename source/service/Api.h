@@ -62,7 +62,8 @@ Response post (const juce::String& path, const juce::var& body, const juce::Stri
 Response call (const juce::String& method, const juce::String& path, const juce::var& body, const juce::String& token);
 
 /** Null when there was no reply; with a reply, a stream whatever the status. The address is used as the service spelt
-    it. A "file" address is read, with status 0, only while TAVREL_API_BASE is set. The body fails when less than
+    it. A "file" address is read, with status 0, only while TAVREL_API_BASE is set. The status line and the headers
+    must arrive within the time-out of the start, across redirects, and the body fails when less than
     downloadFloorBytes arrive within the time-out, so that a peer cannot keep it alive a byte at a time. */
 std::unique_ptr<Stream> openStream (const juce::String& url, int timeoutMs, int* status = nullptr);
 

@@ -189,7 +189,8 @@ TEST_F (SignIn, EndsByItsDeadlineWhileAPollDrips)
     const auto slowBody = (juce::String::repeatedString (" ", 200) + "{}").toStdString();
     service.addFault (paths::token, { .status = 428, .body = slowBody, .delivery = Delivery::drip });
 
-    // Left to the request's own limit, the poll would outlast the attempt's deadline by seconds.
+    // The poll's limit shrinks to what is left of the attempt, so a drip, which falls below the floor within that
+    // limit, ends with it. A poll that keeps up the pace is ended by the attempt's deadline.
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ (failureOfSignIn(), "expired");
     EXPECT_LT (std::chrono::steady_clock::now() - start, Api::requestLimit / 2);
