@@ -1,5 +1,6 @@
 #include "service/ServedReply.h"
 #include "support/Budget.h"
+#include "support/JsonDocuments.h"
 
 #include <benchmark/benchmark.h>
 
@@ -7,38 +8,38 @@ namespace tavrel::bench
 {
 namespace
 {
-/** Objects of `numMembers` members each, their names all different or the same in each: one, or as many as make
-    about `numBytes`. */
-std::string objects (size_t numBytes, int numMembers, bool sameNames)
-{
-    std::string text = "[";
-    int name = 0;
-
-    do
-    {
-        text += text.size() > 1 ? ",{" : "{";
-        name = sameNames ? 0 : name;
-
-        for (int i = 0; i < numMembers; ++i)
-            text += (i > 0 ? ",\"member" : "\"member") + std::to_string (name++) + "\":1";
-
-        text += "}";
-    } while (text.size() < numBytes);
-
-    return text + "]";
-}
-
 /** One object of 20,000 names, and then one of them again and again. */
 std::string oneNameRepeated (size_t numBytes)
 {
-    auto text = objects (0, 20'000, false);
+    auto text = test::objectsOf ({ 20'000 });
     text.pop_back();
     text.pop_back();
 
     while (text.size() < numBytes)
-        text += ",\"member7\":1";
+        text += ",\"n7\":1";
 
     return text + "}]";
+}
+
+/** A catalogue of this many vocals in the service's form, each with its 200 peaks. */
+std::string catalogue (int numVocals)
+{
+    std::string peaks;
+
+    for (int i = 0; i < 200; ++i)
+        peaks += (i > 0 ? "," : "") + std::to_string ((i * 37 % 1000) / 1000.0);
+
+    std::string text = R"({"catalog_version": "v20000", "deleted": [], "vocals": [)";
+
+    for (int i = 0; i < numVocals; ++i)
+        text += std::string (i > 0 ? "," : "") + R"({"id": "vocal-)" + std::to_string (i)
+                + R"(", "name": "Lantern hook )" + std::to_string (i)
+                + R"(", "key": {"pc": 9, "mode": "minor"}, "bpm": 92, "is_loop": false, "duration": 7.25,)"
+                + R"( "voice": "solo", "has_preview": true, "updated_at": "2026-11-01T12:00:00Z",)"
+                + R"( "hook_start": 1.5, "new_at": "2026-11-01T12:00:00Z", "catalog_number": )" + std::to_string (i)
+                + R"(, "peaks": [)" + peaks + "]}";
+
+    return text + "]}";
 }
 
 std::string asReply (const std::string& body)
@@ -50,10 +51,11 @@ void readCostlyDocuments (benchmark::State& state)
 {
     constexpr size_t megabyte = 1'000'000;
     const std::pair<const char*, std::string> documents[] {
-        { "6 MB: 18 objects of 20,000 new names", objects (6 * megabyte, 20'000, false) },
-        { "one object of 20,000 new names", objects (0, 20'000, false) },
-        { "8 MB, no name used twice", objects (8 * megabyte, 1, false) },
-        { "64 MB of 20,000-member objects, the same names in each", objects (64 * megabyte, 20'000, true) },
+        { "18 objects of 20,000 new names", test::objectsOf (std::vector (18, 20'000)) },
+        { "one object of 20,000 new names", test::objectsOf ({ 20'000 }) },
+        { "8 MB, no name used twice", test::objectsFilling (8 * megabyte, 1) },
+        { "64 MB of 20,000-member objects, the same names in each",
+          test::objectsFilling (64 * megabyte, 20'000, true) },
         { "64 MB: 20,000 names, then one name repeated", oneNameRepeated (64 * megabyte) },
     };
 
@@ -68,6 +70,22 @@ void readCostlyDocuments (benchmark::State& state)
         }
 }
 
+void readALargeCatalogue (benchmark::State& state)
+{
+    const auto reply = asReply (catalogue (20'000));
+
+    for (auto _ : state)
+    {
+        const auto milliseconds = bestMillisecondsToGet (
+            reply, Timing::wall,
+            [] (const Api::Response& got) { return got.status == 200 && got.json["vocals"].size() == 20'000; },
+            "the catalogue");
+        report ("a catalogue of 20,000 vocals (" + std::to_string (reply.size() / 1'000'000) + " MB), read whole",
+                milliseconds, 1000.0, "ms");
+    }
+}
+
 BENCHMARK (readCostlyDocuments)->Iterations (1)->Unit (benchmark::kMillisecond);
+BENCHMARK (readALargeCatalogue)->Iterations (1)->Unit (benchmark::kMillisecond);
 } // namespace
 } // namespace tavrel::bench

@@ -1,7 +1,9 @@
 #include "host/BuiltPlugin.h"
 #include "host/Module.h"
 #include "host/Service.h"
+#include "support/JsonDocuments.h"
 #include "support/Sandbox.h"
+#include "support/ScriptedPeer.h"
 #include "support/Sound.h"
 #include "support/Wait.h"
 
@@ -14,6 +16,7 @@ namespace tavrel::test
 namespace
 {
 using Instances = HostTest;
+using namespace std::chrono_literals;
 
 constexpr int numInstances = 8;
 
@@ -190,5 +193,31 @@ TEST_F (Instances, TheModuleUnloadsAndLoadsAgainLeavingNoThreadBehind)
     ASSERT_NE (instance, nullptr);
     restore (*instance, hostState (projectSelecting (playedVocal)));
     EXPECT_TRUE (singsNote (playUntilHeard (*instance, 60), 60, 48000.0));
+}
+TEST_F (Instances, TheModuleUnloadsWhileAReplyOfManyNamesIsRead)
+{
+    // Every request has a reply of 18 objects of 20,000 new names each, which a pool thread could take most of a
+    // minute to read in a process-wide pool of names.
+    const auto reply = ScriptedPeer::reply ("200 OK", objectsOf (std::vector (18, 20'000)));
+    const ScriptedPeer peer (std::vector (8, ScriptedPeer::Step { .reply = reply }));
+    setEnvironmentVariable ("TAVREL_API_BASE", peer.getUrl());
+    const auto threadsBefore = numThreads();
+
+    {
+        const Module module (builtPlugin());
+        ASSERT_NE (module.getFactory(), nullptr);
+        RawInstance instance (*module.getFactory(), projectSelecting (playedVocal), 48000.0);
+        ASSERT_TRUE (instance.isWorking());
+        instance.process (512);
+
+        // By a second after the reply went out, a pool thread is reading it.
+        ASSERT_TRUE (waitUntil ([&] { return peer.numAnswered() > 0; }));
+        std::this_thread::sleep_for (1s);
+        instance.process (512);
+    }
+
+    EXPECT_FALSE (Module::isMapped (builtPlugin()));
+    EXPECT_TRUE (waitUntil ([&] { return numThreads() == threadsBefore; }))
+        << numThreads() << " threads, where there were " << threadsBefore;
 }
 } // namespace tavrel::test

@@ -1,6 +1,7 @@
 #include "platform/Json.h"
 #include "platform/ValueTrees.h"
 #include "platform/Values.h"
+#include "support/JsonDocuments.h"
 #include "support/Sandbox.h"
 
 #include <gmock/gmock.h>
@@ -22,25 +23,6 @@ std::string repeated (std::string_view piece, int count)
 juce::ValueTree treeFrom (const std::string& bytes)
 {
     return readValueTree (bytes.data(), bytes.size());
-}
-
-/** Objects of the given sizes, their names all different, or each object's beginning again at n0. */
-std::string objectsOf (std::vector<int> sizes, bool namesAgain = false)
-{
-    std::string text = "[";
-
-    for (int name = 0; const auto size : sizes)
-    {
-        text += text.size() > 1 ? ",{" : "{";
-        name = namesAgain ? 0 : name;
-
-        for (int i = 0; i < size; ++i)
-            text += (i > 0 ? ",\"n" : "\"n") + std::to_string (name++) + "\":" + std::to_string (i);
-
-        text += "}";
-    }
-
-    return text + "]";
 }
 } // namespace
 

@@ -1,11 +1,13 @@
 #include "service/Api.h"
 #include "service/Credentials.h"
 #include "service/DeviceLink.h"
+#include "support/JsonDocuments.h"
 #include "support/Sandbox.h"
 #include "support/ScriptedPeer.h"
 #include "support/Wait.h"
 
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace tavrel::test
 {
@@ -13,6 +15,8 @@ namespace
 {
 using namespace std::chrono_literals;
 using Step = ScriptedPeer::Step;
+
+const auto deviceReply = ScriptedPeer::reply ("200 OK", R"({"device_code": "d", "user_code": "u", "interval": 2})");
 
 /** Three redirects, each of whose headers comes well within the time-out, and then the answer. */
 std::vector<Step> slowRedirects (std::chrono::milliseconds eachWait)
@@ -72,5 +76,29 @@ TEST (RequestBounds, ASignInEndsByItsDeadlineWhileAPollKeepsUpItsPace)
     ASSERT_TRUE (waitUntil ([&] { return ! heard.isEmpty(); }));
     EXPECT_EQ (heard.joinIntoString (", "), "expired");
     EXPECT_EQ (Credentials::token(), "");
+}
+TEST (RequestBounds, ASignInClosesWhileItReadsAReplyOfManyNames)
+{
+    // A reply that could take most of a minute to read, where closing the sign-in waits for its thread 16 seconds.
+    const ScriptedPeer peer (
+        { { .reply = deviceReply },
+          { .reply = ScriptedPeer::reply ("428 Precondition Required", objectsOf (std::vector (18, 20'000))) } });
+    setEnvironmentVariable ("TAVREL_API_BASE", peer.getUrl());
+
+    auto link = std::make_unique<DeviceLink>();
+    auto numHeard = 0;
+    link->onError = [&] (const juce::String&) { ++numHeard; };
+    link->restart ({}, { .linkSecondMs = 5 });
+
+    // By a second after the reply went out, the link is reading it.
+    ASSERT_TRUE (blockUntil ([&] { return peer.numAnswered() == 2; }));
+    std::this_thread::sleep_for (1s);
+    const auto start = std::chrono::steady_clock::now();
+    link.reset();
+
+    // Not waited out, which would end with the thread killed by force.
+    EXPECT_LT (std::chrono::steady_clock::now() - start, 8s);
+    deliverMessages();
+    EXPECT_EQ (numHeard, 0);
 }
 } // namespace tavrel::test

@@ -72,26 +72,25 @@ std::string ScriptedPeer::reply (const std::string& statusLine, const std::strin
            + "\r\nConnection: close\r\n" + moreHeaders + "\r\n" + body;
 }
 
-void ScriptedPeer::serve (juce::StreamingSocket& client, const Step& step) const
+void ScriptedPeer::serve (juce::StreamingSocket& client, const Step& step)
 {
     for (const auto end = std::chrono::steady_clock::now() + step.wait;
          ! ending && std::chrono::steady_clock::now() < end;)
         std::this_thread::sleep_for (std::min (std::chrono::milliseconds (pollMs), step.wait));
 
-    if (step.gap == std::chrono::milliseconds::zero() || step.pieceBytes == 0)
-    {
-        send (client, step.reply);
-        return;
-    }
+    const auto pieceBytes =
+        step.gap > std::chrono::milliseconds::zero() && step.pieceBytes > 0 ? step.pieceBytes : step.reply.size();
 
-    for (size_t sent = 0; ! ending && sent < step.reply.size(); sent += step.pieceBytes)
+    for (size_t sent = 0; sent < step.reply.size(); sent += pieceBytes)
     {
         if (sent > 0)
             std::this_thread::sleep_for (step.gap);
 
-        if (! send (client, std::string_view (step.reply).substr (sent, step.pieceBytes)))
+        if (ending || ! send (client, std::string_view (step.reply).substr (sent, pieceBytes)))
             return;
     }
+
+    ++answered;
 }
 
 bool ScriptedPeer::send (juce::StreamingSocket& client, std::string_view bytes) const

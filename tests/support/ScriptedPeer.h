@@ -31,16 +31,20 @@ public:
 
     juce::String getUrl() const;
 
+    /** How many replies have been sent whole. */
+    int numAnswered() const { return answered; }
+
     /** A reply that the client takes as the end of the exchange. */
     static std::string reply (const std::string& statusLine, const std::string& body,
                               const std::string& moreHeaders = {});
 
 private:
-    void serve (juce::StreamingSocket& client, const Step&) const;
+    void serve (juce::StreamingSocket& client, const Step&);
     bool send (juce::StreamingSocket& client, std::string_view bytes) const;
 
     juce::StreamingSocket listener;
     std::atomic<bool> ending { false };
+    std::atomic<int> answered { 0 };
     std::thread serving;
 };
 } // namespace tavrel::test
