@@ -23,7 +23,7 @@ void HeaderFields::clear()
 juce::StringPairArray HeaderFields::toPairs() const
 {
     // Setting the pairs one by one would compare each name with all the others.
-    juce::StringPairArray pairs;
+    juce::StringPairArray pairs (false);
     pairs.addMap ({ fields.begin(), fields.end() });
     return pairs;
 }
@@ -51,5 +51,11 @@ juce::String fieldValue (const juce::StringPairArray& fields, const juce::String
 bool hasField (const juce::StringPairArray& fields, const juce::String& name)
 {
     return indexOfField (fields, name) >= 0;
+}
+
+juce::String trimHeaderText (const juce::String& text)
+{
+    constexpr auto whiteSpace = " \t\r\n";
+    return text.trimCharactersAtStart (whiteSpace).trimCharactersAtEnd (whiteSpace);
 }
 } // namespace tavrel

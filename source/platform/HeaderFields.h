@@ -14,7 +14,8 @@ public:
     void add (const juce::String& name, const juce::String& value);
     void clear();
 
-    /** Read them with fieldValue(), since the pairs' own lookups follow the locale. */
+    /** Keyed as received, since the names are already gathered by the case of ASCII letters, and the pairs' own
+        lookups would follow the locale. Read them with fieldValue(). */
     juce::StringPairArray toPairs() const;
 
 private:
@@ -27,4 +28,8 @@ private:
 juce::String fieldValue (const juce::StringPairArray& fields, const juce::String& name);
 
 bool hasField (const juce::StringPairArray& fields, const juce::String& name);
+
+/** Without the spaces, tabs and line ends around it, which are all the white space that HTTP puts there. A wider space
+    is part of the text, whatever the locale would call it. */
+juce::String trimHeaderText (const juce::String&);
 } // namespace tavrel

@@ -22,15 +22,15 @@ TEST (HeaderFields, ARepeatedNameKeepsItsFirstSpellingAndGathersEveryValue)
 
     EXPECT_THAT (std::vector<juce::String> (keys.begin(), keys.end()),
                  testing::UnorderedElementsAre ("Set-Cookie", "Retry-After", "x-Note"));
-    EXPECT_EQ (pairs["set-cookie"], "a=1,b=2,,c=3");
-    EXPECT_EQ (pairs["X-NOTE"], juce::String (juce::CharPointer_UTF8 ("é")));
-    EXPECT_EQ (pairs["retry-after"], "7");
+    EXPECT_EQ (fieldValue (pairs, "set-cookie"), "a=1,b=2,,c=3");
+    EXPECT_EQ (fieldValue (pairs, "X-NOTE"), juce::String (juce::CharPointer_UTF8 ("é")));
+    EXPECT_EQ (fieldValue (pairs, "retry-after"), "7");
 
     // An interim reply's fields make way for those of the final one.
     fields.clear();
     fields.add ("set-cookie", "d=4");
     EXPECT_EQ (fields.toPairs().getAllKeys(), juce::StringArray ("set-cookie"));
-    EXPECT_EQ (fields.toPairs()["Set-Cookie"], "d=4");
+    EXPECT_EQ (fieldValue (fields.toPairs(), "Set-Cookie"), "d=4");
 }
 } // namespace
 } // namespace tavrel::test

@@ -168,7 +168,7 @@ private:
             }
         }
         else if (const auto colon = line.indexOfChar (':'); colon > 0 && ! line.startsWith ("HTTP/"))
-            headers.add (line.substring (0, colon), line.substring (colon + 1).trim());
+            headers.add (line.substring (0, colon), trimHeaderText (line.substring (colon + 1)));
     }
 
     static size_t onHeaderLine (char* data, size_t, size_t size, void* context)
@@ -180,7 +180,7 @@ private:
             return 0;
 
         if (stream.status == 0)
-            stream.takeHeaderLine (textFromUtf8 ({ data, size }).trim());
+            stream.takeHeaderLine (trimHeaderText (textFromUtf8 ({ data, size })));
 
         return size;
     }

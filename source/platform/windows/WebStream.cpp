@@ -242,7 +242,7 @@ private:
 
         for (const auto& line : lines)
             if (const auto colon = line.indexOfChar (':'); colon > 0 && ! line.startsWith ("HTTP/"))
-                headers.add (line.substring (0, colon), line.substring (colon + 1).trim());
+                headers.add (line.substring (0, colon), trimHeaderText (line.substring (colon + 1)));
 
         return true;
     }

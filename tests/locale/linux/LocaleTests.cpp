@@ -59,12 +59,13 @@ juce::String statusAfter (const std::string& reply)
     return juce::String (Api::get ("/").status);
 }
 
-/** The status of a GET that a peer sends on to the stand-in with a redirect, whose header is named so. */
-juce::String statusAfterRedirect (const std::string& headerName)
+/** The status of a GET that a peer sends on to the stand-in with a redirect, whose header is named so, and whose
+    line goes on after the address as given. */
+juce::String statusAfterRedirect (const std::string& headerName, const juce::String& afterAddress = "\r\n")
 {
     const StandIn service;
     return statusAfter ("HTTP/1.1 302 Found\r\n" + headerName + ": " + service.getBaseUrl().toStdString()
-                        + standin::paths::version + "\r\nContent-Length: 0\r\n\r\n");
+                        + standin::paths::version + afterAddress.toStdString() + "Content-Length: 0\r\n\r\n");
 }
 
 const Reading readings[] = {
@@ -79,6 +80,10 @@ const Reading readings[] = {
     { "the order in a folder", [] { return importOrder (juce::StringArray ("Zed.wav", "idea.wav")); },
       "idea.wav Zed.wav" },
     { "a redirect's header in capitals", [] { return statusAfterRedirect ("LOCATION"); }, "200" },
+    { "a redirect's header beside another name with a dotted capital, which leads nowhere",
+      [] { return statusAfterRedirect ("Location", utf8 ("\r\nlocatİon: http://127.0.0.1:1/\r\n")); }, "200" },
+    { "a redirect's address followed by a wide space, which HTTP counts as part of it",
+      [] { return statusAfterRedirect ("Location", utf8 ("\u3000\r\n")); }, "404" },
     { "a chunked body whose header is in capitals, beside a length",
       []
       {
