@@ -57,6 +57,7 @@ void readCostlyDocuments (benchmark::State& state)
         { "64 MB of 20,000-member objects, the same names in each",
           test::objectsFilling (64 * megabyte, 20'000, true) },
         { "64 MB: 20,000 names, then one name repeated", oneNameRepeated (64 * megabyte) },
+        { "64 MB of 4,096-member objects, the same names in each", test::objectsFilling (64 * megabyte, 4096, true) },
     };
 
     for (auto _ : state)

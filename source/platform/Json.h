@@ -17,9 +17,10 @@ namespace tavrel
     names that came before it, in this document and in the others read in the meantime. */
 inline constexpr int maxJsonNames = 4096;
 
-/** How many names JUCE's objects may compare in one document. An object looks each new member's name up among all
-    the members before it, so one of n members costs n² / 2: this many take some tens of milliseconds, which an object
-    of about 8,000 members, or two million of the small objects of a catalogue, would spend. */
+/** How many names JUCE's objects may compare in one document, besides one for each byte of its text. An object looks
+    each new member's name up among all the members before it, so one of n members costs n² / 2: this many take some
+    tens of milliseconds, which four objects of 4,096 members would spend. A catalogue, however long, spends less than
+    a comparison on each of its bytes. */
 inline constexpr juce::int64 maxJsonComparisons = juce::int64 { 1 } << 25;
 
 enum class JsonOutcome

@@ -26,7 +26,10 @@ class Reader
 {
 public:
     Reader (std::string_view json, const std::function<bool()>& stop)
-        : position (json.data()), end (json.data() + json.size()), shouldStop (stop)
+        : position (json.data()),
+          end (json.data() + json.size()),
+          shouldStop (stop),
+          maxComparisons (maxJsonComparisons + static_cast<juce::int64> (json.size()))
     {
     }
 
@@ -139,7 +142,7 @@ private:
             // JUCE's set looks the name up among all the members before it once more.
             numComparisons += members.size();
 
-            if (numComparisons > maxJsonComparisons)
+            if (numComparisons > maxComparisons)
                 return fail (JsonOutcome::tooCostly);
 
             members.set (*identifier, std::move (member));
@@ -396,6 +399,7 @@ private:
     const std::function<bool()>& shouldStop;
     std::string bytes;
     std::unordered_map<std::string, juce::Identifier> names;
+    const juce::int64 maxComparisons;
     juce::int64 numComparisons = 0;
     juce::int64 numValues = 0;
 };

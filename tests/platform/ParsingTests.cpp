@@ -61,8 +61,8 @@ TEST (Json, ADocumentIsReadWithinItsBudgetAndRefusedBeyondIt)
         { "four objects of those names", objectsOf (std::vector (4, maxJsonNames), true), JsonOutcome::read },
         { "five", objectsOf (std::vector (5, maxJsonNames), true), JsonOutcome::tooCostly },
         { "18 objects of 20,000 new names", objectsOf (std::vector (18, 20'000)), JsonOutcome::tooCostly },
-        { "a catalogue's 200,000 small objects of the same names", objectsOf (std::vector (200'000, 12), true),
-          JsonOutcome::read },
+        { "objects of the same few names, beyond the comparisons but within one more for each byte",
+          objectsOf (std::vector (20'000, 64), true), JsonOutcome::read },
         { "a malformed one", R"([{"n0": }])", JsonOutcome::malformed },
     };
 
