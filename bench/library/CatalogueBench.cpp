@@ -1,3 +1,4 @@
+#include "library/store/RendersIndex.h"
 #include "platform/Folders.h"
 #include "platform/Json.h"
 #include "platform/WholeFile.h"
@@ -89,8 +90,36 @@ void loadCatalogue (benchmark::State& state)
         report ("loading catalog.json, against parsing its JSON alone", ratio, 1.3);
     }
 }
+/** What a drag of a render that was exported before asks of an index of 20,000 renders, on the message thread. */
+void findAnExportedRender (benchmark::State& state)
+{
+    const auto folder = dataFolder().getChildFile ("Renders");
+    const auto exported = folder.getChildFile ("Exported.wav");
+    require (folder.createDirectory() && exported.replaceWithText ("RIFF"), "the export");
+
+    JsonMembers entries;
+
+    for (int i = 0; i < 20'000; ++i)
+        entries.push_back ({ juce::String::toHexString (i).paddedLeft ('0', 32), exported.getFullPathName() });
+
+    const auto indexFile = dataFolder().getChildFile ("renders-index.json");
+    require (writeJsonFile (indexFile, entries), "the index");
+
+    for (auto _ : state)
+    {
+        const auto milliseconds = bestMillisecondsOf (
+            5,
+            [&]
+            {
+                const RendersIndex index (indexFile);
+                require (index.findOrName (entries.back().name, folder, "Exported").reused, "the render");
+            });
+        report ("finding an exported render in an index of 20,000", milliseconds, 50.0, "ms");
+    }
+}
 } // namespace
 
 BENCHMARK (listRows)->Iterations (1)->Unit (benchmark::kMillisecond);
 BENCHMARK (loadCatalogue)->Iterations (1)->Unit (benchmark::kMillisecond);
+BENCHMARK (findAnExportedRender)->Iterations (1)->Unit (benchmark::kMillisecond);
 } // namespace tavrel::bench
