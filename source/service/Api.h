@@ -48,7 +48,9 @@ inline constexpr std::chrono::milliseconds requestLimit { 15'000 };
 using Deadline = std::optional<std::chrono::steady_clock::time_point>;
 
 /** Only a POST carries the body. The stop token cancels this request alone. A reply that falls behind the limit,
-    that is not whole by the deadline, when there is one, or that is cut short in any other way, is no reply. */
+    that is not whole by the deadline, when there is one, or that is cut short in any other way, is no reply; so is one
+    whose JSON would cost more to read than parseJson allows, or whose reading was stopped by the token, by
+    cancelAll() or by its thread being told to exit. */
 Response request (const juce::String& method, const juce::String& path, const juce::String& bodyText = {},
                   const juce::String& token = {}, const juce::StringPairArray& extraHeaders = {}, std::stop_token = {},
                   std::chrono::milliseconds limit = requestLimit, Deadline = std::nullopt);
