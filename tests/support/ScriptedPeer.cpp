@@ -51,6 +51,13 @@ ScriptedPeer::ScriptedPeer (std::vector<Step> steps)
                         ready < 0 || (ready == 1 && client->read (&byte, 1, false) <= 0))
                         break;
             }
+
+            // A client that comes back for more finds the connection closed at once, and gives up, rather than
+            // waiting for a reply that none will send.
+            while (! ending)
+                if (const std::unique_ptr<juce::StreamingSocket> late (listener.waitForNextConnection());
+                    late == nullptr)
+                    return;
         });
 }
 

@@ -9,8 +9,8 @@
 
 namespace tavrel::test
 {
-/** Answers the connections to a loopback port one after another, each as its step says, and closes after the last.
-    JUCE's socket, so that it runs under every system's client. */
+/** Answers the connections to a loopback port one after another, each as its step says, and closes every one after
+    the last step unanswered. JUCE's socket, so that it runs under every system's client. */
 class ScriptedPeer
 {
 public:
