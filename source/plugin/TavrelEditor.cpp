@@ -128,10 +128,18 @@ juce::Rectangle<int> TavrelEditor::screenBounds() const
     const auto* peer = getPeer();
     const auto windowOrigin = peer != nullptr ? windowOriginOnScreen (peer->getNativeHandle()) : std::nullopt;
 
+    // JUCE's own bounds hold a host's content scale. Only where they stand may be wrong.
     if (! windowOrigin)
         return getScreenBounds();
 
-    return getLocalBounds() + *windowOrigin + getTopLevelComponent()->getLocalPoint (this, juce::Point<int>());
+    return getScreenBounds() + *windowOrigin - getTopLevelComponent()->getScreenPosition();
+}
+
+float TavrelEditor::sizeOnScreen() const
+{
+    // The top-level window counts in the screen's units, without the rounding of a desktop scale.
+    const auto shown = getTopLevelComponent()->getLocalArea (this, getLocalBounds().toFloat());
+    return shown.getWidth() / (float) std::max (1, getWidth());
 }
 
 float TavrelEditor::displayScaleLimit() const
@@ -139,14 +147,15 @@ float TavrelEditor::displayScaleLimit() const
     const auto window = screenBounds();
     const auto* display = displayOf (window);
 
-    return display != nullptr ? scaleLimit (window.getPosition(), display->userArea) : ProjectState::maxUiScale;
+    return display != nullptr ? scaleLimit (window.getPosition(), display->userArea, sizeOnScreen())
+                              : ProjectState::maxUiScale;
 }
 
 float TavrelEditor::fittingScaleLimit() const
 {
     const auto* display = displayOf (screenBounds());
 
-    return display != nullptr ? scaleLimit (display->userArea.getPosition(), display->userArea)
+    return display != nullptr ? scaleLimit (display->userArea.getPosition(), display->userArea, sizeOnScreen())
                               : ProjectState::maxUiScale;
 }
 
@@ -159,7 +168,7 @@ void TavrelEditor::fitWhereItStands()
 {
     const auto window = screenBounds();
     const auto* display = displayOf (window);
-    const auto scale = display != nullptr ? scaleToFitFrom (window, display->userArea) : std::nullopt;
+    const auto scale = display != nullptr ? scaleToFitFrom (window, display->userArea, sizeOnScreen()) : std::nullopt;
 
     if (! scale)
         return;

@@ -70,8 +70,11 @@ private:
         TavrelEditor& editor;
     };
 
-    /** Where the editor stands on the screen, as the system has it. */
+    /** Where the editor stands on the screen, as the system has it, and as large as the screen shows it. */
     juce::Rectangle<int> screenBounds() const;
+
+    /** How many times its own size the screen shows the editor: more than once under a host's content scale. */
+    float sizeOnScreen() const;
 
     /** The largest scale at which the window, from where it is, still fits its display. */
     float displayScaleLimit() const;

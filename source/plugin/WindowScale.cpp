@@ -28,21 +28,22 @@ juce::Rectangle<int> withScale (juce::Rectangle<int> window, float scale)
     return window.withSize (juce::roundToInt (baseWidth * scale), juce::roundToInt (baseHeight * scale));
 }
 
-float scaleLimit (juce::Point<int> windowTopLeft, juce::Rectangle<int> workArea)
+float scaleLimit (juce::Point<int> windowTopLeft, juce::Rectangle<int> workArea, float onScreen)
 {
     const auto width = workArea.getRight() - std::max (workArea.getX(), windowTopLeft.x) - displayMargin;
     const auto height = workArea.getBottom() - std::max (workArea.getY(), windowTopLeft.y) - displayMargin;
 
-    return clampScale (std::min ((float) width / baseWidth, (float) height / baseHeight));
+    return clampScale (std::min ((float) width / baseWidth, (float) height / baseHeight) / onScreen);
 }
 
-std::optional<float> scaleToFitFrom (juce::Rectangle<int> window, juce::Rectangle<int> workArea)
+std::optional<float> scaleToFitFrom (juce::Rectangle<int> window, juce::Rectangle<int> workArea, float onScreen)
 {
     const auto room = workArea.withTrimmedRight (displayMargin).withTrimmedBottom (displayMargin);
 
     if (window.getRight() <= room.getRight() && window.getBottom() <= room.getBottom())
         return std::nullopt;
 
-    return std::min (scaleForWidth (window.getWidth()), scaleLimit (window.getPosition(), workArea));
+    return std::min (clampScale ((float) window.getWidth() / onScreen / baseWidth),
+                     scaleLimit (window.getPosition(), workArea, onScreen));
 }
 } // namespace tavrel

@@ -15,10 +15,13 @@ float scaleForWidth (int width);
 /** The same rectangle, sized for the scale. */
 juce::Rectangle<int> withScale (juce::Rectangle<int> window, float scale);
 
+/* The window and the work area are in the screen's units, and the scales in the editor's own: under a host's content
+   scale, the screen shows the editor onScreen times as large as its own size. */
+
 /** The largest scale at which a window with this top-left corner ends a little short of the work area's edges. */
-float scaleLimit (juce::Point<int> windowTopLeft, juce::Rectangle<int> workArea);
+float scaleLimit (juce::Point<int> windowTopLeft, juce::Rectangle<int> workArea, float onScreen = 1.0f);
 
 /** For a window on the screen that passes the work area less the margin, the largest scale that fits from where it
     stands; none for one that fits. */
-std::optional<float> scaleToFitFrom (juce::Rectangle<int> window, juce::Rectangle<int> workArea);
+std::optional<float> scaleToFitFrom (juce::Rectangle<int> window, juce::Rectangle<int> workArea, float onScreen = 1.0f);
 } // namespace tavrel

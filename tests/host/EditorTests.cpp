@@ -104,31 +104,52 @@ TEST_F (Editor, OpensResizesAndClosesWhileAudioRuns)
     EXPECT_GT (audio.loudest, -50.0);
 }
 
-TEST_F (Editor, FitsFromWhereTheHostsWindowPutsItAndKeepsTheSavedScale)
+TEST_F (Editor, FitsFromWhereTheHostsWindowPutsItAtTheHostsScaleAndKeepsTheSavedScale)
 {
-    const auto instance = loadBuiltPlugin();
-    ASSERT_NE (instance, nullptr);
-    restore (*instance, hostState (projectAtScale (1.6f)));
-
-    std::unique_ptr<juce::AudioProcessorEditor> editor (instance->createEditorIfNeeded());
-    ASSERT_NE (editor, nullptr);
-
-    // The size that fits from the screen's corner passes its right edge from where this host puts its window.
     const auto screen = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
-    const auto opened = editor->getBounds();
-    ASSERT_LE (opened.getRight(), screen.getRight());
-    const HostWindow window (*editor, { screen.getRight() - opened.getWidth() + 300, screen.getY() + 100 });
 
-    const auto fits = [&]
+    struct Case
     {
-        const auto onScreen = editor->getScreenBounds();
-        return onScreen.getRight() < screen.getRight() && onScreen.getBottom() < screen.getBottom();
+        const char* what;
+        float saved, hostScale;
+        juce::Point<int> hostWindow;
     };
 
-    EXPECT_TRUE (waitUntil (fits, std::chrono::seconds (20))) << editor->getScreenBounds().toString();
-    EXPECT_LT (editor->getWidth(), opened.getWidth());
-    EXPECT_NEAR (projectScale (*instance), 1.6f, 0.01);
+    const Case cases[] = {
+        { "past the right edge of the size that fits from the corner", 1.6f, 1.0f, { screen.getRight() - 1492, 100 } },
+        { "at a host's scale of 1.5", 1.0f, 1.5f, { 340, 100 } },
+    };
 
-    closeEditor (editor);
+    for (const auto& [what, saved, hostScale, hostWindow] : cases)
+    {
+        SCOPED_TRACE (what);
+        const auto instance = loadBuiltPlugin();
+        ASSERT_NE (instance, nullptr);
+        restore (*instance, hostState (projectAtScale (saved)));
+
+        std::unique_ptr<juce::AudioProcessorEditor> editor (instance->createEditorIfNeeded());
+        ASSERT_NE (editor, nullptr);
+        editor->setScaleFactor (hostScale);
+
+        const auto opened = editor->getBounds();
+        ASSERT_GT (hostWindow.x + opened.getWidth(), screen.getRight());
+        const HostWindow window (*editor, hostWindow);
+
+        const auto smallest = juce::roundToInt (896.0f * hostScale);
+        const auto fits = [&]
+        {
+            const auto onScreen = editor->getScreenBounds();
+            return (onScreen.getRight() < screen.getRight() && onScreen.getBottom() < screen.getBottom())
+                   || onScreen.getWidth() <= smallest;
+        };
+
+        EXPECT_TRUE (waitUntil (fits, std::chrono::seconds (20))) << editor->getScreenBounds().toString();
+        deliverMessages();
+        EXPECT_TRUE (fits()) << editor->getScreenBounds().toString();
+        EXPECT_LT (editor->getWidth(), opened.getWidth());
+        EXPECT_NEAR (projectScale (*instance), saved, 0.001);
+
+        closeEditor (editor);
+    }
 }
 } // namespace tavrel::test
