@@ -14,6 +14,10 @@ namespace
 {
 constexpr int gripSize = 20;
 
+// A host that shows the editor at a content scale gives it back its size through the host's own pixels, which can
+// land a pixel or two from the size that the editor took. Within this, the size is still the one that it fitted.
+constexpr int hostRoundingSlack = 3;
+
 /** A host keeps the keyboard until the user clicks in the editor, but the stand-alone's frame has no use for it. */
 void takeKeyboardFromFrame (juce::Component& content)
 {
@@ -99,7 +103,7 @@ void TavrelEditor::resized()
 {
     const auto scale = scaleForWidth (getWidth());
 
-    if (fittedWidth != getWidth())
+    if (! fittedWidth || std::abs (getWidth() - *fittedWidth) > hostRoundingSlack)
     {
         fittedWidth.reset();
         app.setUiScale (scale);
@@ -181,6 +185,7 @@ void TavrelEditor::fitWhereItStands()
 
 void TavrelEditor::applyScale (float scale)
 {
+    fittedWidth.reset();
     setBounds (withScale (getBounds(), clampScale (scale, displayScaleLimit())));
 }
 

@@ -115,9 +115,11 @@ TEST_F (Editor, FitsFromWhereTheHostsWindowPutsItAtTheHostsScaleAndKeepsTheSaved
         juce::Point<int> hostWindow;
     };
 
+    // At the host's scale of 1.75, not even the smallest size fits from there: it comes down to that.
     const Case cases[] = {
         { "past the right edge of the size that fits from the corner", 1.6f, 1.0f, { screen.getRight() - 1492, 100 } },
         { "at a host's scale of 1.5", 1.0f, 1.5f, { 340, 100 } },
+        { "at a host's scale of 1.75, near the edge", 1.0f, 1.75f, { 899, 100 } },
     };
 
     for (const auto& [what, saved, hostScale, hostWindow] : cases)
