@@ -19,6 +19,22 @@ juce::String changed (const juce::String& text, Change change)
 
     return juce::String::fromUTF8 (bytes.data(), static_cast<int> (bytes.size()));
 }
+
+template <typename Counts>
+juce::String trimmed (const juce::String& text, Counts counts)
+{
+    auto start = text.getCharPointer();
+
+    while (counts (*start))
+        ++start;
+
+    auto end = start.findTerminatingNull();
+
+    for (auto before = end; before != start && counts (*--before);)
+        end = before;
+
+    return start == text.getCharPointer() && end.isEmpty() ? text : juce::String (start, end);
+}
 } // namespace
 
 juce::String toLowerCase (const juce::String& text)
@@ -82,5 +98,17 @@ bool hasFileExtension (const juce::File& file, const juce::String& extensions)
     }
 
     return false;
+}
+
+bool isSpace (juce::juce_wchar character)
+{
+    return isAsciiSpace (character) || character == 0x1680
+           || (character >= 0x2000 && character <= 0x200a && character != 0x2007) || character == 0x2028
+           || character == 0x2029 || character == 0x205f || character == 0x3000;
+}
+
+juce::String trimSpaces (const juce::String& text)
+{
+    return trimmed (text, isSpace);
 }
 } // namespace tavrel::ascii

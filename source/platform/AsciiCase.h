@@ -30,4 +30,21 @@ bool startsWithIgnoreCase (const juce::String& text, const juce::String& start);
 
 /** As juce::File::hasFileExtension: one or more extensions, with or without their dots, apart by ';'. */
 bool hasFileExtension (const juce::File&, const juce::String& extensions);
+
+/* juce::String::trim asks the C library which characters are spaces, so beyond ASCII the answer follows the locale:
+   under "C" the wide space of an input method is none, and under any UTF-8 locale it is one. */
+
+/** Space, tab, line feed, vertical tab, form feed and carriage return: the white space of the "C" locale. */
+constexpr bool isAsciiSpace (juce::juce_wchar character)
+{
+    return character == ' ' || (character >= '\t' && character <= '\r');
+}
+
+/** The ASCII white space and the spaces that every UTF-8 locale has beyond it: U+1680, U+2000 to U+2006, U+2008 to
+    U+200A, the line and paragraph separators, U+205F and the ideographic space U+3000 that input methods type. The
+    no-break spaces are none, there as here. */
+bool isSpace (juce::juce_wchar);
+
+/** The text without any space of isSpace at either end: for what the user types or names. */
+juce::String trimSpaces (const juce::String&);
 } // namespace tavrel::ascii

@@ -131,7 +131,7 @@ juce::String keyName (const Key& key)
 std::optional<Key> parseKey (const juce::String& text)
 {
     // Key text means the same under every locale: under Turkish rules, "MINOR" would lower to "mınor".
-    const auto trimmed = text.trim();
+    const auto trimmed = ascii::trimSpaces (text);
     const auto pitch = pitchOfCapital (static_cast<char32_t> (ascii::toUpperCase (trimmed)[0]));
 
     if (! pitch)

@@ -1,5 +1,7 @@
 #include "library/model/Library.h"
 
+#include "platform/AsciiCase.h"
+
 #include <algorithm>
 #include <array>
 
@@ -16,7 +18,7 @@ bool contains (std::string_view folded, const std::string& foldedPart)
 void Library::setSearch (const juce::String& text)
 {
     search = text;
-    query = { .foldedText = foldCase (text.trim()), .number = parseCatalogueCode (text) };
+    query = { .foldedText = foldCase (ascii::trimSpaces (text)), .number = parseCatalogueCode (text) };
     query.foldedBytes = bytesOf (query.foldedText);
 
     for (const auto mode : { KeyMode::major, KeyMode::minor })

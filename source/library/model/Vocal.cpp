@@ -1,5 +1,6 @@
 #include "library/model/Vocal.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Json.h"
 #include "platform/Values.h"
 
@@ -37,7 +38,8 @@ juce::String codeFor (int number)
 int numberInCode (const juce::String& code)
 {
     const auto number = code.retainCharacters (digits).trimCharactersAtStart ("0");
-    return code.startsWithIgnoreCase (codeLetters) && number.length() <= maxNumberDigits ? number.getIntValue() : 0;
+    return ascii::startsWithIgnoreCase (code, codeLetters) && number.length() <= maxNumberDigits ? number.getIntValue()
+                                                                                                 : 0;
 }
 
 KeyOrigin originFromName (const juce::String& name)
@@ -70,7 +72,7 @@ Vocal Vocal::fromVar (const juce::var& value)
     vocal.localPath = textOf (value[property.localPath]);
     vocal.newAt = stringOrEmpty (value[property.newAt]);
     vocal.keyOrigin = originFromName (textOf (value[property.keyOrigin]));
-    vocal.code = stringOrEmpty (value[property.code]).trim();
+    vocal.code = ascii::trimSpaces (stringOrEmpty (value[property.code]));
 
     if (const auto& start = value[property.hookStart]; isNumber (start))
         vocal.hookStart = std::max (0.0, toDouble (start));
@@ -149,9 +151,9 @@ juce::String vocalNumberText (int number)
 
 std::optional<int> parseCatalogueCode (const juce::String& text)
 {
-    auto number = text.trim();
+    auto number = ascii::trimSpaces (text);
 
-    if (number.startsWithIgnoreCase (codeLetters))
+    if (ascii::startsWithIgnoreCase (number, codeLetters))
         number = number.substring (codeLetterCount).trimCharactersAtStart (" -");
 
     if (number.isEmpty() || number.length() > maxNumberDigits || ! number.containsOnly (digits))

@@ -54,7 +54,7 @@ juce::Array<juce::File> recordingsBelow (const juce::File& folder, const ShouldS
 /** Gives juce::File() when the copy failed. The name is claimed in one step, as another import may want it too. */
 juce::File copyUnderFreeName (const juce::File& source, const juce::File& folder)
 {
-    auto stem = legalFileStem (source.getFileNameWithoutExtension()).trim();
+    auto stem = ascii::trimSpaces (legalFileStem (source.getFileNameWithoutExtension()));
 
     if (stem.isEmpty())
         stem = "My vocal";
@@ -85,7 +85,7 @@ Vocal describe (const juce::File& source, const juce::File& copy, const SourceAu
 {
     Vocal vocal;
     vocal.id = "mine-" + juce::Uuid().toString().substring (0, idDigits);
-    vocal.name = source.getFileNameWithoutExtension().replaceCharacter ('_', ' ').trim();
+    vocal.name = ascii::trimSpaces (source.getFileNameWithoutExtension().replaceCharacter ('_', ' '));
     vocal.mine = true;
     vocal.localPath = copy.getFullPathName();
     vocal.duration = audio.buffer.getNumSamples() / audio.sampleRate;

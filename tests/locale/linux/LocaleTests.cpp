@@ -1,10 +1,13 @@
 #include "library/model/Key.h"
+#include "library/model/Library.h"
 #include "library/store/Import.h"
+#include "platform/Json.h"
 #include "platform/WebAddress.h"
 #include "platform/WholeFile.h"
 #include "service/Api.h"
 #include "service/linux/RawPeer.h"
 #include "support/Sandbox.h"
+#include "support/Sound.h"
 #include "support/linux/Locales.h"
 #include "support/linux/StandIn.h"
 #include "ui/MainView.h"
@@ -50,6 +53,38 @@ juce::String importOrder (const juce::StringArray& names)
     return order.joinIntoString (" ");
 }
 
+/** The ids of the vocals that a search for this text lists, in the list's order. */
+juce::String found (const juce::String& search)
+{
+    Library library;
+    library.load (parseJson (R"({"vocals": [{"id": "a", "name": "Idea"}, {"id": "b", "name": "Big idea"},
+                                            {"id": "c", "name": "Dusk", "catalog_number": 12}]})"));
+    library.setSearch (search);
+
+    juce::StringArray ids;
+
+    for (const auto& section : library.sections (ListTab::all))
+        for (const auto& row : section.rows)
+            ids.add (row.vocal->id);
+
+    ids.sort (false);
+    return ids.joinIntoString (" ");
+}
+
+/** The name of the recording that an import of a short file so named makes, and its copy's file name. */
+juce::String importedAs (const juce::String& fileName)
+{
+    const auto source = writeVowel (scratch ("named/made").getSiblingFile (fileName), { .seconds = 0.2 });
+    const auto mine = scratch ("mine/made").getParentDirectory();
+    mine.deleteRecursively();
+    const auto result = importFiles ({ source }, mine);
+
+    if (result.vocals.size() != 1)
+        return "not imported";
+
+    return result.vocals.front().name + "|" + juce::File (result.vocals.front().localPath).getFileName();
+}
+
 /** The status of a GET from a peer that gives this reply. */
 juce::String statusAfter (const std::string& reply)
 {
@@ -73,6 +108,13 @@ const Reading readings[] = {
     { "a short mode in capitals", [] { return nameOf (parseKey ("F#MIN")); }, "Gb minor" },
     { "a key in a file name", [] { return nameOf (keyFromFileName ("Take 3 A minor.wav")); }, "A minor" },
     { "a short mode in a file name", [] { return nameOf (keyFromFileName ("hook_c#_min.wav")); }, "Db minor" },
+    { "a key after a wide space", [] { return nameOf (parseKey (utf8 ("\u3000F#m"))); }, "Gb minor" },
+    { "a search with a wide space after it", [] { return found (utf8 ("idea\u3000")); }, "a b" },
+    { "a catalogue code with a wide space before it", [] { return found (utf8 ("\u3000TVL-0012")); }, "c" },
+    { "a search with an em space before it, and with a no-break space after it, which is none to trim",
+      [] { return found (utf8 ("\u2003dusk")) + "|" + found (utf8 ("dusk\u00a0")); }, "c|" },
+    { "a recording whose name ends in a wide space", [] { return importedAs (utf8 ("hook\u3000.wav")); },
+      "hook|hook.wav" },
     { "an extension in capitals, at import",
       [] { return yesOrNo (hasImportableExtension (juce::File ("/takes/TAKE.AIFF"))); }, "yes" },
     { "an extension in capitals, in a drop",
@@ -97,7 +139,20 @@ const Reading readings[] = {
       [] { return yesOrNo (haveSameOrigin (utf8 ("http://apı.example.com/a"), "http://api.example.com/b")); }, "no" },
 };
 
-/** Each locale changes case in a way that "C" does not. */
+void expectTheReadings()
+{
+    for (const auto& reading : readings)
+        EXPECT_EQ (reading.read(), reading.expected) << reading.what;
+}
+
+/** As the stand-alone runs, which never sets a locale. */
+TEST (UnderC, TextThatTheProgramReadsMeansWhatItMeans)
+{
+    ASSERT_NE (utf8 ("ı").toUpperCase(), "I") << "Not under \"C\"";
+    expectTheReadings();
+}
+
+/** Each locale changes case, and takes letters and spaces, in a way that "C" does not. */
 class UnderTheLocale : public testing::TestWithParam<const char*>
 {
 };
@@ -108,12 +163,12 @@ TEST_P (UnderTheLocale, TextThatTheProgramReadsMeansWhatItMeansUnderC)
 
     // Under every UTF-8 locale, and never under "C".
     ASSERT_EQ (utf8 ("ı").toUpperCase(), "I") << "JUCE's case does not follow the locale";
+    ASSERT_TRUE (juce::CharacterFunctions::isWhitespace ((juce::juce_wchar) 0x3000)) << "Nor its spaces";
 
-    for (const auto& reading : readings)
-        EXPECT_EQ (reading.read(), reading.expected) << reading.what;
+    expectTheReadings();
 }
 
-INSTANTIATE_TEST_SUITE_P (Hosts, UnderTheLocale, testing::Values ("C.UTF-8", "tr_TR.UTF-8"),
+INSTANTIATE_TEST_SUITE_P (Hosts, UnderTheLocale, testing::Values ("C.UTF-8", "tr_TR.UTF-8", "ja_JP.UTF-8"),
                           [] (const auto& locale)
                           { return juce::String (locale.param).replaceCharacters (".-", "__").toStdString(); });
 } // namespace
