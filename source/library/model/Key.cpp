@@ -40,11 +40,12 @@ std::optional<int> pitchOfCapital (char32_t letter)
 
 bool isLetter (char32_t character)
 {
-    // The C library's answer beyond ASCII depends on the host's locale, and in the default one an accented letter
-    // would end a word. These ranges are the Latin, Greek and Cyrillic letters.
+    // Never the C library's answer, which beyond ASCII follows the host's locale: the stand-alone runs under "C" and a
+    // host may not, and the same file would have a key in one and none in the other. These ranges are the Latin, Greek
+    // and Cyrillic letters. A character of another script is none, so that a key right after it, as in サビAm, counts.
     const auto isAlphabetic = (character >= 0xc0 && character <= 0x52f && character != 0xd7 && character != 0xf7)
                               || (character >= 0x1e00 && character <= 0x1fff);
-    return isAlphabetic || juce::CharacterFunctions::isLetter (static_cast<juce::juce_wchar> (character));
+    return ascii::toUpper (character) != ascii::toLower (character) || isAlphabetic;
 }
 
 bool endsWord (Text rest)
