@@ -134,6 +134,11 @@ bool hasImportableExtension (const juce::File& file)
     return ascii::hasFileExtension (file, juce::String (importWildcard).removeCharacters ("*"));
 }
 
+juce::StringArray importableExtensions()
+{
+    return juce::StringArray::fromTokens (juce::String (importWildcard).removeCharacters ("*."), ";", {});
+}
+
 ImportResult importFiles (const juce::Array<juce::File>& filesAndFolders, const juce::File& mineFolder,
                           const ShouldStop& shouldStop)
 {

@@ -13,6 +13,9 @@ inline constexpr auto importWildcard = "*.wav;*.wave;*.aif;*.aiff;*.mp3;*.flac";
 
 bool hasImportableExtension (const juce::File&);
 
+/** The extensions of importWildcard, without their dots. */
+juce::StringArray importableExtensions();
+
 /** Asked often during an import, which ends early once it says true. May be empty. */
 using ShouldStop = std::function<bool()>;
 

@@ -14,6 +14,7 @@ juce::File answerFile()
 
 // Whatever JUCE asks of it, it answers with the first line of the file, once the file is there; an empty line cancels.
 constexpr auto chooserScript = R"(#!/bin/sh
+printf '%s\n' "$@" > "$HOME/chooser-arguments.part" && mv "$HOME/chooser-arguments.part" "$HOME/chooser-arguments"
 answer="$HOME/chooser-answer"
 while [ ! -e "$answer" ]; do sleep 0.05; done
 path=$(head -n 1 "$answer")
@@ -23,15 +24,29 @@ printf '%s\n' "$path"
 )";
 } // namespace
 
-Desktop::Desktop()
+Desktop::Desktop (Chooser chooser)
     : folder (juce::File::getSpecialLocation (juce::File::tempDirectory)
                   .getChildFile ("tavrel-desktop-" + juce::Uuid().toString())),
       oldPath (juce::SystemStats::getEnvironmentVariable ("PATH", {}))
 {
-    const auto chooser = folder.getChildFile ("zenity");
+    if (! folder.createDirectory())
+        throw std::runtime_error ("Cannot make the desktop's folder");
 
-    if (! folder.createDirectory() || ! chooser.replaceWithText (chooserScript, false, false, "\n")
-        || ! chooser.setExecutePermission (true))
+    if (chooser == Chooser::none)
+    {
+        // JUCE looks for the choosers with which, which alone is left on the path.
+        const auto which = juce::File ("/usr/bin/which");
+
+        if (! which.createSymbolicLink (folder.getChildFile ("which"), false))
+            throw std::runtime_error ("Cannot link which");
+
+        setEnvironmentVariable ("PATH", folder.getFullPathName());
+        return;
+    }
+
+    const auto standIn = folder.getChildFile ("zenity");
+
+    if (! standIn.replaceWithText (chooserScript, false, false, "\n") || ! standIn.setExecutePermission (true))
         throw std::runtime_error ("Cannot write the stand-in file chooser");
 
     setEnvironmentVariable ("PATH", folder.getFullPathName() + ":" + oldPath);
@@ -41,6 +56,11 @@ Desktop::~Desktop()
 {
     setEnvironmentVariable ("PATH", oldPath);
     folder.deleteRecursively();
+}
+
+juce::StringArray Desktop::chooserArguments()
+{
+    return juce::StringArray::fromLines (answerFile().getSiblingFile ("chooser-arguments").loadFileAsString());
 }
 
 void Desktop::answerChooser (const juce::String& path)

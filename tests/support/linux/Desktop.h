@@ -13,11 +13,21 @@ namespace tavrel::test
 class Desktop
 {
 public:
-    Desktop();
+    enum class Chooser
+    {
+        standIn,
+        /** Neither zenity nor kdialog is found, so JUCE shows a chooser of its own. */
+        none
+    };
+
+    explicit Desktop (Chooser = Chooser::standIn);
     ~Desktop();
 
     /** What the open chooser, or the next one, gives back: a path, or nothing for Cancel. */
     static void answerChooser (const juce::String& path);
+
+    /** What JUCE started the stand-in chooser with the last time, one argument to an item. */
+    static juce::StringArray chooserArguments();
 
 private:
     juce::File folder;

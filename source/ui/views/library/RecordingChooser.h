@@ -10,16 +10,21 @@ namespace tavrel::ui
 class RecordingChooser
 {
 public:
-    explicit RecordingChooser (App& appToAddTo) : app (appToAddTo) {}
+    explicit RecordingChooser (App& appToAddTo);
+    ~RecordingChooser();
 
     /** Opens a menu at the component: files, or a folder. */
     void addYourOwn (juce::Component& attachedTo);
 
 private:
-    void launch (const juce::String& title, const juce::String& patterns, int whatToSelect);
+    class OwnDialog;
+
+    void launch (const juce::String& title, int whatToSelect);
+    void import (const juce::Array<juce::File>&);
 
     App& app;
     std::unique_ptr<juce::FileChooser> chooser;
+    std::unique_ptr<OwnDialog> ownDialog;
 
     JUCE_DECLARE_WEAK_REFERENCEABLE (RecordingChooser)
     JUCE_DECLARE_NON_COPYABLE (RecordingChooser)

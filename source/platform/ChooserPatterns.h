@@ -1,0 +1,10 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+namespace tavrel
+{
+/** The patterns that make the system's file chooser, as juce::FileChooser opens it, list the files with these
+    extensions whatever the case of their names, and no others. The extensions are ASCII, without their dots. */
+juce::String chooserPatterns (const juce::StringArray& extensions);
+} // namespace tavrel
