@@ -1,19 +1,6 @@
 # JUCE compiles its modules into every target that links them. Here they are compiled once, into tavrel_juce.
 
-# Its package is only sources and CMake, so a cross-build uses this system's.
-if(CMAKE_CROSSCOMPILING)
-    file(GLOB juce_package /usr/lib/*/cmake/JUCE-*)
-endif()
-# No version is asked for: JUCE's package accepts only its own exact version, and would pass over one on
-# CMAKE_PREFIX_PATH for the system's. JUCE_DIR in the cache names the one found.
-find_package(JUCE CONFIG REQUIRED PATHS ${juce_package} NO_CMAKE_FIND_ROOT_PATH)
-
-set(TAVREL_JUCE_OLDEST 7.0.5)
-if(JUCE_VERSION VERSION_LESS TAVREL_JUCE_OLDEST)
-    message(FATAL_ERROR "Tavrel needs JUCE ${TAVREL_JUCE_OLDEST} or later, but ${JUCE_DIR} is JUCE ${JUCE_VERSION}. "
-                        "Name a newer one with -DCMAKE_PREFIX_PATH=<its prefix> in a fresh build folder.")
-endif()
-message(STATUS "JUCE ${JUCE_VERSION} from ${JUCE_DIR}")
+include(cmake/JuceChoice.cmake)
 
 set(TAVREL_JUCE_MODULES
     juce_audio_basics juce_audio_devices juce_audio_formats juce_audio_processors juce_audio_utils juce_core
