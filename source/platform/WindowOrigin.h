@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_graphics/juce_graphics.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 #include <optional>
 
@@ -10,4 +10,8 @@ namespace tavrel
     JUCE asks the system each time itself. On Linux, JUCE learns where the window of a host that holds ours stands
     only when our own window changes its size, so until then it takes ours for one at the screen's corner. */
 std::optional<juce::Point<int>> windowOriginOnScreen (void* nativeHandle);
+
+/** The part of the display that windows may take, without the desktop's panels, in JUCE's logical pixels. JUCE 7.0.5
+    on Linux gives the whole monitor for it, so there the desktop's own work area is taken, within the monitor. */
+juce::Rectangle<int> workAreaOf (const juce::Displays::Display&);
 } // namespace tavrel

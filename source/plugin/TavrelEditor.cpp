@@ -151,7 +151,7 @@ float TavrelEditor::displayScaleLimit() const
     const auto window = screenBounds();
     const auto* display = displayOf (window);
 
-    return display != nullptr ? scaleLimit (window.getPosition(), display->userArea, sizeOnScreen())
+    return display != nullptr ? scaleLimit (window.getPosition(), workAreaOf (*display), sizeOnScreen())
                               : ProjectState::maxUiScale;
 }
 
@@ -159,8 +159,11 @@ float TavrelEditor::fittingScaleLimit() const
 {
     const auto* display = displayOf (screenBounds());
 
-    return display != nullptr ? scaleLimit (display->userArea.getPosition(), display->userArea, sizeOnScreen())
-                              : ProjectState::maxUiScale;
+    if (display == nullptr)
+        return ProjectState::maxUiScale;
+
+    const auto workArea = workAreaOf (*display);
+    return scaleLimit (workArea.getPosition(), workArea, sizeOnScreen());
 }
 
 bool TavrelEditor::fitsItsDisplay() const
@@ -170,9 +173,13 @@ bool TavrelEditor::fitsItsDisplay() const
 
 void TavrelEditor::fitWhereItStands()
 {
+    if (processor.wrapperType == juce::AudioProcessor::wrapperType_Standalone)
+        bringFrameIntoWorkArea();
+
     const auto window = screenBounds();
     const auto* display = displayOf (window);
-    const auto scale = display != nullptr ? scaleToFitFrom (window, display->userArea, sizeOnScreen()) : std::nullopt;
+    const auto scale =
+        display != nullptr ? scaleToFitFrom (window, workAreaOf (*display), sizeOnScreen()) : std::nullopt;
 
     if (! scale)
         return;
@@ -181,6 +188,24 @@ void TavrelEditor::fitWhereItStands()
     const auto fitted = withScale (getBounds(), *scale);
     fittedWidth = fitted.getWidth();
     setBounds (fitted);
+}
+
+void TavrelEditor::bringFrameIntoWorkArea()
+{
+    auto* const frame = getTopLevelComponent();
+    const auto* const peer = frame->getPeer();
+    const auto* const display = displayOf (screenBounds());
+
+    if (peer == nullptr || display == nullptr)
+        return;
+
+    const auto origin = windowOriginOnScreen (peer->getNativeHandle()).value_or (frame->getScreenPosition());
+    // The window manager tells the size of its frame a little after the window shows, when the second fit comes.
+    const auto border = peer->getFrameSizeIfPresent();
+    const auto outer = (border ? *border : juce::BorderSize<int>()).addedTo (frame->getLocalBounds() + origin);
+
+    if (const auto offset = offsetIntoWorkArea (outer, workAreaOf (*display)); ! offset.isOrigin())
+        frame->setTopLeftPosition (frame->getPosition() + offset);
 }
 
 void TavrelEditor::applyScale (float scale)

@@ -87,6 +87,9 @@ private:
         it was sized for. Once when it comes on the screen, and once more after its first frame. */
     void fitWhereItStands();
 
+    /** The stand-alone's frame is ours to place, and its title bar would open under a desktop's top panel. */
+    void bringFrameIntoWorkArea();
+
     void applyScale (float);
 
     App& app;

@@ -46,4 +46,9 @@ std::optional<float> scaleToFitFrom (juce::Rectangle<int> window, juce::Rectangl
     return std::min (clampScale ((float) window.getWidth() / onScreen / baseWidth),
                      scaleLimit (window.getPosition(), workArea, onScreen));
 }
+
+juce::Point<int> offsetIntoWorkArea (juce::Rectangle<int> frame, juce::Rectangle<int> workArea)
+{
+    return { std::max (0, workArea.getX() - frame.getX()), std::max (0, workArea.getY() - frame.getY()) };
+}
 } // namespace tavrel

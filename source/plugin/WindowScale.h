@@ -24,4 +24,8 @@ float scaleLimit (juce::Point<int> windowTopLeft, juce::Rectangle<int> workArea,
 /** For a window on the screen that passes the work area less the margin, the largest scale that fits from where it
     stands; none for one that fits. */
 std::optional<float> scaleToFitFrom (juce::Rectangle<int> window, juce::Rectangle<int> workArea, float onScreen = 1.0f);
+
+/** How far a frame that passes the work area's top or left edge, as under a desktop's panel, must move to stand inside
+    them. Its bottom and right are left to the fit. */
+juce::Point<int> offsetIntoWorkArea (juce::Rectangle<int> frame, juce::Rectangle<int> workArea);
 } // namespace tavrel

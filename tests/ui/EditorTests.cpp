@@ -141,6 +141,65 @@ TEST_F (Editor, FitsFromWhereItsWindowPutsItAndKeepsTheSavedScale)
     EXPECT_EQ (size(), "1792x960");
 }
 
+/** A desktop's panels as its window manager tells them, for as long as this lives: 32 px at the top of the screen and
+    200 px at the bottom. JUCE 7.0.5 on Linux takes the whole monitor for the work area all the same. */
+class DesktopPanels
+{
+public:
+    DesktopPanels()
+    {
+        xprop ({ "-format", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", area.replace ("|", ", ") });
+    }
+    ~DesktopPanels() { xprop ({ "-remove", "_NET_WORKAREA" }); }
+
+    const juce::String area = "0|32|1920|968";
+    const juce::Rectangle<int> workArea { 0, 32, 1920, 968 };
+
+private:
+    static void xprop (juce::StringArray arguments)
+    {
+        arguments.insert (0, "-root");
+        arguments.insert (0, "xprop");
+        juce::ChildProcess program;
+
+        if (! program.start (arguments) || ! program.waitForProcessToFinish (10000) || program.getExitCode() != 0)
+            throw std::runtime_error ("xprop failed");
+    }
+
+    JUCE_DECLARE_NON_COPYABLE (DesktopPanels)
+};
+
+TEST_F (Editor, FitsTheDesktopsWorkAreaAndTheStandAloneBringsItsFrameInsideIt)
+{
+    sizeAfterHostAsksFor (1792, 960);
+    closeEditor();
+    const DesktopPanels panels;
+    const auto inside = [&]
+    {
+        const auto frame = editor().getTopLevelComponent()->getScreenBounds();
+        return panels.workArea.contains (frame) && frame.getBottom() <= panels.workArea.getBottom() - 8;
+    };
+
+    // Inside a host's window, which is not the plug-in's to move.
+    openEditor ({ 100, 100 });
+    EXPECT_TRUE (inside()) << editor().getTopLevelComponent()->getScreenBounds().toString();
+    EXPECT_EQ (app().getState().uiScale, 1.6f);
+    closeEditor();
+
+    const auto saved = plugin->save();
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Standalone);
+    restart();
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
+    ASSERT_EQ (plugin->processor.wrapperType, juce::AudioProcessor::wrapperType_Standalone);
+    closeEditor();
+    plugin->restore (saved);
+
+    // Where its frame's title bar would be under the top panel.
+    openEditor ({ 100, 10 });
+    EXPECT_TRUE (inside()) << editor().getTopLevelComponent()->getScreenBounds().toString();
+    EXPECT_EQ (app().getState().uiScale, 1.6f);
+}
+
 TEST_F (Editor, OneDroppedRecordingIsSelectedAndPlayed)
 {
     dropAndAwaitReport ({ recording ("Hook.WAV") });
