@@ -141,6 +141,31 @@ TEST_F (Editor, FitsFromWhereItsWindowPutsItAndKeepsTheSavedScale)
     EXPECT_EQ (size(), "1792x960");
 }
 
+TEST_F (Editor, FitsOnceMoreAfterItsFirstFrameSinceItsWindowMayMoveAsItShows)
+{
+    const auto workArea = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
+    sizeAfterHostAsksFor (1792, 960);
+    closeEditor();
+
+    std::unique_ptr<juce::AudioProcessorEditor> shown (plugin->processor.createEditorIfNeeded());
+    juce::Component window;
+    window.addAndMakeVisible (*shown);
+    window.setBounds (shown->getBounds());
+    window.addToDesktop (0);
+    window.setVisible (true);
+    ASSERT_EQ (shown->getWidth(), 1792) << "It fits at the corner";
+
+    // As a window manager places a window when it first shows it, before the editor has painted a frame.
+    window.setTopLeftPosition (workArea.getRight() - 1400, 100);
+    const auto fits = [&] { return shown->getScreenBounds().getRight() <= workArea.getRight() - 8; };
+    EXPECT_TRUE (waitUntil (fits, std::chrono::seconds (5))) << shown->getScreenBounds().toString();
+    EXPECT_EQ (app().getState().uiScale, 1.6f);
+
+    window.removeChildComponent (shown.get());
+    plugin->processor.editorBeingDeleted (shown.get());
+    shown.reset();
+}
+
 /** A desktop's panels as its window manager tells them, for as long as this lives: 32 px at the top of the screen and
     200 px at the bottom. JUCE 7.0.5 on Linux takes the whole monitor for the work area all the same. */
 class DesktopPanels
