@@ -110,7 +110,7 @@ protected:
 std::vector<std::string> listedNames (juce::FileBrowserComponent& browser, size_t expected)
 {
     auto& list = dynamic_cast<juce::FileListComponent&> (*browser.getDisplayComponent());
-    const auto rows = [&] { return list.getModel()->getNumRows(); };
+    const auto rows = [&] { return list.directoryContentsList.getNumFiles(); };
     std::vector<std::string> names;
 
     // A folder is read on a thread of JUCE's, and a name too few or too many shows in what is left.
