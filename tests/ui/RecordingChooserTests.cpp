@@ -1,3 +1,4 @@
+#include "platform/ChooserPatterns.h"
 #include "support/Components.h"
 #include "support/Wait.h"
 #include "support/linux/Desktop.h"
@@ -130,7 +131,7 @@ std::vector<std::string> listedNames (juce::FileBrowserComponent& browser, size_
 
 TEST_F (OwnChooser, ListsTheRecordingsInAnyCaseAndNothingElseUnderTheLocale)
 {
-    ASSERT_FALSE (juce::FileChooser::isPlatformDialogAvailable());
+    ASSERT_FALSE (hasSystemFileChooser());
     chooseAddFiles();
 
     juce::FileBrowserComponent* browser = nullptr;

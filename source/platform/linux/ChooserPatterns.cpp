@@ -2,6 +2,8 @@
 
 #include "platform/AsciiCase.h"
 
+#include <unistd.h>
+
 namespace tavrel
 {
 juce::String chooserPatterns (const juce::StringArray& extensions)
@@ -25,5 +27,19 @@ juce::String chooserPatterns (const juce::StringArray& extensions)
     }
 
     return patterns.joinIntoString (";");
+}
+bool hasSystemFileChooser()
+{
+    // JUCE runs "which" for either program, which looks through PATH as this does.
+    const auto folders =
+        juce::StringArray::fromTokens (juce::SystemStats::getEnvironmentVariable ("PATH", {}), ":", {});
+
+    for (const auto& folder : folders)
+        for (const auto* program : { "zenity", "kdialog" })
+            if (juce::File::isAbsolutePath (folder)
+                && ::access (juce::File (folder).getChildFile (program).getFullPathName().toRawUTF8(), X_OK) == 0)
+                return true;
+
+    return false;
 }
 } // namespace tavrel

@@ -12,4 +12,8 @@ juce::String chooserPatterns (const juce::StringArray& extensions)
 
     return patterns.joinIntoString (";");
 }
+bool hasSystemFileChooser()
+{
+    return true;
+}
 } // namespace tavrel

@@ -98,7 +98,7 @@ void RecordingChooser::launch (const juce::String& title, int whatToSelect)
 {
     const auto flags = Browser::openMode | whatToSelect;
 
-    if (! juce::FileChooser::isPlatformDialogAvailable())
+    if (! hasSystemFileChooser())
     {
         ownDialog = std::make_unique<OwnDialog> (title, flags);
         ownDialog->box.centreWithDefaultSize (nullptr);
