@@ -18,6 +18,11 @@ constexpr juce::juce_wchar toLower (juce::juce_wchar character)
     return character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character;
 }
 
+constexpr bool isLetter (juce::juce_wchar character)
+{
+    return toUpper (character) != toLower (character);
+}
+
 juce::String toLowerCase (const juce::String&);
 juce::String toUpperCase (const juce::String&);
 

@@ -20,6 +20,14 @@ constexpr int valuesBetweenStopChecks = 4096;
 // Up to this many members, a linear search finds a name sooner than a hash would.
 constexpr int membersSearchedInPlace = 16;
 
+/** Looks a name up by its bytes in the text, without making a string of them for each member. */
+struct NameHash
+{
+    using is_transparent = void;
+
+    size_t operator() (std::string_view name) const { return std::hash<std::string_view>() (name); }
+};
+
 /** Each read moves past what it read, and is false when the text there is malformed, when the document has cost more
     than it may, or when the reader has been told to stop: `outcome` then says which. */
 class Reader
@@ -74,7 +82,10 @@ public:
             auto text = textFromUtf8 (name);
             juce::var member;
 
-            if (! skipPunctuation (':') || ! readValue (member, 1))
+            // As deep as the members of any object at the top.
+            constexpr int memberDepth = 1;
+
+            if (! skipPunctuation (':') || ! readValue (member, memberDepth))
                 return false;
 
             if (text.isEmpty())
@@ -160,7 +171,7 @@ private:
         sorted array, and a new one costs a search and an insertion there. */
     const juce::Identifier* pooledName (std::string_view name)
     {
-        const auto found = names.find (std::string (name));
+        const auto found = names.find (name);
 
         if (found != names.end())
             return &found->second;
@@ -398,7 +409,7 @@ private:
     const char* const end;
     const std::function<bool()>& shouldStop;
     std::string bytes;
-    std::unordered_map<std::string, juce::Identifier> names;
+    std::unordered_map<std::string, juce::Identifier, NameHash, std::equal_to<>> names;
     const juce::int64 maxComparisons;
     juce::int64 numComparisons = 0;
     juce::int64 numValues = 0;

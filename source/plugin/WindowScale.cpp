@@ -9,7 +9,6 @@ namespace
 {
 constexpr auto baseWidth = (float) ui::baseLayout::width;
 constexpr auto baseHeight = (float) ui::baseLayout::height;
-constexpr int displayMargin = 8;
 } // namespace
 
 float clampScale (float scale, float limit)

@@ -7,6 +7,9 @@
 /** The window's size as a multiple of the main view's. */
 namespace tavrel
 {
+/** How far short of the work area's right and bottom edges a fitted window ends. */
+inline constexpr int displayMargin = 8;
+
 /** Within the range that a project can save, and no more than the limit unless that is below the range. */
 float clampScale (float scale, float limit = std::numeric_limits<float>::max());
 

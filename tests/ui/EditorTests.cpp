@@ -157,7 +157,7 @@ TEST_F (Editor, FitsOnceMoreAfterItsFirstFrameSinceItsWindowMayMoveAsItShows)
 
     // As a window manager places a window when it first shows it, before the editor has painted a frame.
     window.setTopLeftPosition (workArea.getRight() - 1400, 100);
-    const auto fits = [&] { return shown->getScreenBounds().getRight() <= workArea.getRight() - 8; };
+    const auto fits = [&] { return shown->getScreenBounds().getRight() <= workArea.getRight() - displayMargin; };
     EXPECT_TRUE (waitUntil (fits, std::chrono::seconds (5))) << shown->getScreenBounds().toString();
     EXPECT_EQ (app().getState().uiScale, 1.6f);
 
@@ -173,11 +173,12 @@ class DesktopPanels
 public:
     DesktopPanels()
     {
-        xprop ({ "-format", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", area.replace ("|", ", ") });
+        const auto area = juce::StringArray { juce::String (workArea.getX()), juce::String (workArea.getY()),
+                                              juce::String (workArea.getWidth()), juce::String (workArea.getHeight()) };
+        xprop ({ "-format", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", area.joinIntoString (", ") });
     }
     ~DesktopPanels() { xprop ({ "-remove", "_NET_WORKAREA" }); }
 
-    const juce::String area = "0|32|1920|968";
     const juce::Rectangle<int> workArea { 0, 32, 1920, 968 };
 
 private:
@@ -202,7 +203,7 @@ TEST_F (Editor, FitsTheDesktopsWorkAreaAndTheStandAloneBringsItsFrameInsideIt)
     const auto inside = [&]
     {
         const auto frame = editor().getTopLevelComponent()->getScreenBounds();
-        return panels.workArea.contains (frame) && frame.getBottom() <= panels.workArea.getBottom() - 8;
+        return panels.workArea.contains (frame) && frame.getBottom() <= panels.workArea.getBottom() - displayMargin;
     };
 
     // Inside a host's window, which is not the plug-in's to move.

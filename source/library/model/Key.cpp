@@ -45,7 +45,7 @@ bool isLetter (char32_t character)
     // and Cyrillic letters. A character of another script is none, so that a key right after it, as in サビAm, counts.
     const auto isAlphabetic = (character >= 0xc0 && character <= 0x52f && character != 0xd7 && character != 0xf7)
                               || (character >= 0x1e00 && character <= 0x1fff);
-    return ascii::toUpper (character) != ascii::toLower (character) || isAlphabetic;
+    return ascii::isLetter (static_cast<juce::juce_wchar> (character)) || isAlphabetic;
 }
 
 bool endsWord (Text rest)
