@@ -141,9 +141,10 @@ juce::Rectangle<int> TavrelEditor::screenBounds() const
 
 float TavrelEditor::sizeOnScreen() const
 {
-    // The top-level window counts in the screen's units, without the rounding of a desktop scale.
-    const auto shown = getTopLevelComponent()->getLocalArea (this, getLocalBounds().toFloat());
-    return shown.getWidth() / (float) std::max (1, getWidth());
+    // The top-level window counts in the screen's units, without the rounding of a desktop scale. Measured on the
+    // main view's size, which the editor has not taken yet while it is being made.
+    const auto base = juce::Rectangle ((float) ui::baseLayout::width, (float) ui::baseLayout::height);
+    return getTopLevelComponent()->getLocalArea (this, base).getWidth() / base.getWidth();
 }
 
 float TavrelEditor::displayScaleLimit() const
@@ -171,9 +172,26 @@ bool TavrelEditor::fitsItsDisplay() const
     return getWidth() <= withScale ({}, fittingScaleLimit()).getWidth();
 }
 
+bool TavrelEditor::isPlaced() const
+{
+    if (processor.wrapperType != juce::AudioProcessor::wrapperType_Standalone)
+        return true;
+
+    // While the window manager places the frame, the system has it where it is on its way, and JUCE where it asked
+    // for it. Both agree once it stands.
+    const auto* frame = getTopLevelComponent();
+    const auto* peer = frame->getPeer();
+    const auto origin = peer != nullptr ? windowOriginOnScreen (peer->getNativeHandle()) : std::nullopt;
+
+    return peer != nullptr && (! origin || *origin == frame->getScreenPosition());
+}
+
 void TavrelEditor::fitWhereItStands()
 {
-    if (processor.wrapperType == juce::AudioProcessor::wrapperType_Standalone)
+    if (! isPlaced())
+        return;
+
+    if (std::exchange (awaitsPlacement, false) && processor.wrapperType == juce::AudioProcessor::wrapperType_Standalone)
         bringFrameIntoWorkArea();
 
     const auto window = screenBounds();
@@ -199,10 +217,8 @@ void TavrelEditor::bringFrameIntoWorkArea()
     if (peer == nullptr || display == nullptr)
         return;
 
-    const auto origin = windowOriginOnScreen (peer->getNativeHandle()).value_or (frame->getScreenPosition());
-    // The window manager tells the size of its frame a little after the window shows, when the second fit comes.
     const auto border = peer->getFrameSizeIfPresent();
-    const auto outer = (border ? *border : juce::BorderSize<int>()).addedTo (frame->getLocalBounds() + origin);
+    const auto outer = (border ? *border : juce::BorderSize<int>()).addedTo (frame->getScreenBounds());
 
     if (const auto offset = offsetIntoWorkArea (outer, workAreaOf (*display)); ! offset.isOrigin())
         frame->setTopLeftPosition (frame->getPosition() + offset);
@@ -238,6 +254,12 @@ void TavrelEditor::Constrainer::checkBounds (juce::Rectangle<int>& bounds, const
 
 TavrelEditor::ScreenWatch::ScreenWatch (TavrelEditor& owner) : juce::ComponentMovementWatcher (&owner), editor (owner)
 {
+}
+
+void TavrelEditor::ScreenWatch::componentMovedOrResized (bool wasMoved, bool)
+{
+    if (wasMoved && editor.awaitsPlacement && editor.isShowing())
+        editor.fitWhereItStands();
 }
 
 void TavrelEditor::ScreenWatch::componentVisibilityChanged()

@@ -62,7 +62,7 @@ private:
         using juce::ComponentMovementWatcher::componentMovedOrResized;
         using juce::ComponentMovementWatcher::componentVisibilityChanged;
 
-        void componentMovedOrResized (bool, bool) override {}
+        void componentMovedOrResized (bool wasMoved, bool wasResized) override;
         void componentPeerChanged() override {}
         void componentVisibilityChanged() override;
 
@@ -84,10 +84,15 @@ private:
     bool fitsItsDisplay() const;
 
     /** The frame of the stand-alone, or a host's window, puts the editor lower and further right than the corner that
-        it was sized for. Once when it comes on the screen, and once more after its first frame. */
+        it was sized for. When it comes on the screen, when its frame has been placed, and after its first frame. */
     void fitWhereItStands();
 
-    /** The stand-alone's frame is ours to place, and its title bar would open under a desktop's top panel. */
+    /** Whether the window stands where it is going to be shown: the window manager may still be placing the frame of
+        the stand-alone. */
+    bool isPlaced() const;
+
+    /** The stand-alone's frame is ours to place, and its title bar would open under a desktop's top panel. Once, where
+        the window manager has put it: a frame inside the work area stays where it is. */
     void bringFrameIntoWorkArea();
 
     void applyScale (float);
@@ -99,6 +104,9 @@ private:
 
     /** Set while the window keeps the smaller size that it opened at to fit its display: the project keeps its own. */
     std::optional<int> fittedWidth;
+
+    /** Until the window has been fitted where it stands for the first time. */
+    bool awaitsPlacement = true;
     ScreenWatch screenWatch { *this };
 
     const double constructedMs = juce::Time::getMillisecondCounterHiRes();

@@ -152,6 +152,22 @@ testing::AssertionResult singsNote (const juce::AudioBuffer<float>& sound, int n
            << "note " << note << " is " << cents << " cents from " << expectedHz << " Hz at " << sampleRate << " Hz";
 }
 
+juce::MemoryBlock projectAtScale (float scale)
+{
+    juce::ValueTree project ("TavrelState");
+    project.setProperty ("uiScale", scale, nullptr);
+
+    juce::MemoryOutputStream bytes;
+    project.writeToStream (bytes);
+    return bytes.getMemoryBlock();
+}
+
+float projectScale (juce::AudioProcessor& instance)
+{
+    const auto project = projectIn (save (instance));
+    return juce::ValueTree::readFromData (project.getData(), project.getSize())["uiScale"];
+}
+
 HostWindow::HostWindow (juce::AudioProcessorEditor& editorToShow, juce::Point<int> topLeft) : editor (&editorToShow)
 {
     setOpaque (true);

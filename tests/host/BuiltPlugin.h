@@ -29,6 +29,12 @@ juce::MemoryBlock projectSelecting (const juce::String& vocalId);
 juce::MemoryBlock hostState (const juce::MemoryBlock& project);
 juce::MemoryBlock projectIn (const juce::MemoryBlock& hostState);
 
+/** A saved project of the plug-in's own with nothing but the window's scale. */
+juce::MemoryBlock projectAtScale (float scale);
+
+/** The window's scale in the project that the plug-in saves now. */
+float projectScale (juce::AudioProcessor&);
+
 void restore (juce::AudioProcessor&, const juce::MemoryBlock& hostState);
 juce::MemoryBlock save (juce::AudioProcessor&);
 

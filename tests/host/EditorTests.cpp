@@ -47,21 +47,6 @@ private:
     std::jthread thread;
 };
 
-float projectScale (juce::AudioProcessor& instance)
-{
-    const auto project = projectIn (save (instance));
-    return juce::ValueTree::readFromData (project.getData(), project.getSize())["uiScale"];
-}
-
-juce::MemoryBlock projectAtScale (float scale)
-{
-    juce::ValueTree project ("TavrelState");
-    project.setProperty ("uiScale", scale, nullptr);
-
-    juce::MemoryOutputStream bytes;
-    project.writeToStream (bytes);
-    return bytes.getMemoryBlock();
-}
 } // namespace
 
 TEST_F (Editor, OpensResizesAndClosesWhileAudioRuns)

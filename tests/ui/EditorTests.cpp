@@ -4,6 +4,8 @@
 #include "support/Sound.h"
 #include "support/Wait.h"
 #include "support/linux/Editor.h"
+#include "support/linux/NativeWindow.h"
+#include "support/linux/Panels.h"
 #include "support/linux/RealPointer.h"
 #include "ui/MainView.h"
 #include "ui/theme/Text.h"
@@ -125,6 +127,27 @@ TEST_F (Editor, OpensWithinASmallerDisplayAndKeepsTheSavedScaleUntilResized)
     }
 }
 
+TEST_F (Editor, TakesASizeThatFitsItsDisplayBeforeItIsShown)
+{
+    sizeAfterHostAsksFor (1792, 960);
+    closeEditor();
+
+    {
+        const SmallerDisplay laptop (1366);
+        const std::unique_ptr<juce::AudioProcessorEditor, OpenEditor::Closer> made (
+            plugin->processor.createEditorIfNeeded());
+
+        // What a host reads before it makes its window, and what the stand-alone's frame asks of it as it makes one.
+        EXPECT_EQ (juce::String (made->getWidth()) + "x" + juce::String (made->getHeight()), "1358x728");
+        made->setBoundsConstrained (made->getBounds());
+        EXPECT_EQ (made->getWidth(), 1358);
+        EXPECT_EQ (app().getState().uiScale, 1.6f);
+    }
+
+    openEditor();
+    EXPECT_EQ (size(), "1792x960");
+}
+
 TEST_F (Editor, FitsFromWhereItsWindowPutsItAndKeepsTheSavedScale)
 {
     const auto workArea = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay()->userArea;
@@ -166,35 +189,6 @@ TEST_F (Editor, FitsOnceMoreAfterItsFirstFrameSinceItsWindowMayMoveAsItShows)
     shown.reset();
 }
 
-/** A desktop's panels as its window manager tells them, for as long as this lives: 32 px at the top of the screen and
-    200 px at the bottom. JUCE 7.0.5 on Linux takes the whole monitor for the work area all the same. */
-class DesktopPanels
-{
-public:
-    DesktopPanels()
-    {
-        const auto area = juce::StringArray { juce::String (workArea.getX()), juce::String (workArea.getY()),
-                                              juce::String (workArea.getWidth()), juce::String (workArea.getHeight()) };
-        xprop ({ "-format", "_NET_WORKAREA", "32c", "-set", "_NET_WORKAREA", area.joinIntoString (", ") });
-    }
-    ~DesktopPanels() { xprop ({ "-remove", "_NET_WORKAREA" }); }
-
-    const juce::Rectangle<int> workArea { 0, 32, 1920, 968 };
-
-private:
-    static void xprop (juce::StringArray arguments)
-    {
-        arguments.insert (0, "-root");
-        arguments.insert (0, "xprop");
-        juce::ChildProcess program;
-
-        if (! program.start (arguments) || ! program.waitForProcessToFinish (10000) || program.getExitCode() != 0)
-            throw std::runtime_error ("xprop failed");
-    }
-
-    JUCE_DECLARE_NON_COPYABLE (DesktopPanels)
-};
-
 TEST_F (Editor, FitsTheDesktopsWorkAreaAndTheStandAloneBringsItsFrameInsideIt)
 {
     sizeAfterHostAsksFor (1792, 960);
@@ -224,6 +218,53 @@ TEST_F (Editor, FitsTheDesktopsWorkAreaAndTheStandAloneBringsItsFrameInsideIt)
     openEditor ({ 100, 10 });
     EXPECT_TRUE (inside()) << editor().getTopLevelComponent()->getScreenBounds().toString();
     EXPECT_EQ (app().getState().uiScale, 1.6f);
+}
+
+TEST_F (Editor, TheStandAlonesFrameIsBroughtInsideTheWorkAreaOnlyFromWhereItWasPlaced)
+{
+    const DesktopPanels panels;
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Standalone);
+    restart();
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
+    closeEditor();
+
+    struct Case
+    {
+        const char* what;
+        juce::Point<int> placed, expected;
+    };
+
+    // It asks for (100, 50), and the window manager has it at the screen's corner until it has placed it.
+    const Case cases[] = {
+        { "placed where it asked to be, inside the work area", { 100, 50 }, { 100, 50 } },
+        { "placed under the top panel", { 100, 10 }, { 100, 32 } },
+    };
+
+    for (const auto& [what, placed, expected] : cases)
+    {
+        SCOPED_TRACE (what);
+        std::unique_ptr<juce::AudioProcessorEditor, OpenEditor::Closer> shown (
+            plugin->processor.createEditorIfNeeded());
+        juce::Component frame;
+        frame.addAndMakeVisible (*shown);
+        frame.setBounds (shown->getBounds().withPosition (100, 50));
+        frame.addToDesktop (0);
+
+        moveBehindJucesBack (frame.getPeer()->getNativeHandle(), {});
+        frame.setVisible (true);
+        EXPECT_EQ (frame.getScreenPosition().toString(), "100, 50") << "Moved before it was placed";
+        moveBehindJucesBack (frame.getPeer()->getNativeHandle(), placed);
+
+        EXPECT_TRUE (waitUntil ([&] { return frame.getScreenPosition() == expected; }, std::chrono::seconds (5)))
+            << frame.getScreenPosition().toString();
+        tick (5);
+        EXPECT_EQ (frame.getScreenPosition().toString(), expected.toString());
+        EXPECT_EQ (shown->getWidth(), 1120);
+
+        frame.removeChildComponent (shown.get());
+    }
+
+    EXPECT_EQ (app().getState().uiScale, 1.0f);
 }
 
 TEST_F (Editor, OneDroppedRecordingIsSelectedAndPlayed)

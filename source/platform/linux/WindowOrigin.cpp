@@ -8,8 +8,13 @@ namespace tavrel
 {
 namespace
 {
-/** One of the desktop's CARDINAL properties on the root window, as long as it has that many. */
-std::optional<std::vector<long>> rootCardinals (::Display* display, const char* name, long offset, long count)
+// A window manager lists an area for each desktop, and there are seldom more than a few dozen.
+constexpr long mostCardinalsRead = 4096;
+
+/** One of the desktop's CARDINAL properties on the root window, whole, or none where it is not set. Always read from
+    its start: an offset past its end is an X error, and in a host no handler of JUCE's takes it, so Xlib's or the
+    host's own ends the host. */
+std::optional<std::vector<long>> rootCardinals (::Display* display, const char* name)
 {
     auto& x11 = *juce::X11Symbols::getInstance();
     const auto atom = juce::XWindowSystemUtilities::Atoms::getIfExists (display, name);
@@ -17,18 +22,20 @@ std::optional<std::vector<long>> rootCardinals (::Display* display, const char* 
     if (atom == None)
         return std::nullopt;
 
-    const juce::XWindowSystemUtilities::GetXProperty property (
-        display, x11.xRootWindow (display, x11.xDefaultScreen (display)), atom, offset, count, false, XA_CARDINAL);
+    const juce::XWindowSystemUtilities::GetXProperty property (display,
+                                                               x11.xRootWindow (display, x11.xDefaultScreen (display)),
+                                                               atom, 0, mostCardinalsRead, false, XA_CARDINAL);
 
-    if (! property.success || property.actualFormat != 32 || property.numItems < (unsigned long) count)
+    if (! property.success || property.actualFormat != 32)
         return std::nullopt;
 
     // Xlib hands 32-bit items over as longs.
     const auto* items = reinterpret_cast<const long*> (property.data);
-    return std::vector<long> (items, items + count);
+    return std::vector<long> (items, items + property.numItems);
 }
 
-/** The work area of the current desktop, as the window manager sets it from the panels' struts, in physical pixels. */
+/** The work area of the current desktop, as the window manager sets it from the panels' struts, in physical pixels.
+    None where the list has no area for that desktop. */
 std::optional<juce::Rectangle<int>> desktopWorkArea()
 {
     const auto* const system = juce::XWindowSystem::getInstanceWithoutCreating();
@@ -38,14 +45,15 @@ std::optional<juce::Rectangle<int>> desktopWorkArea()
         return std::nullopt;
 
     const juce::XWindowSystemUtilities::ScopedXLock lock;
-    const auto current = rootCardinals (display, "_NET_CURRENT_DESKTOP", 0, 1);
-    const auto desktop = current ? std::max (0L, current->front()) : 0L;
-    const auto area = rootCardinals (display, "_NET_WORKAREA", 4 * desktop, 4);
+    const auto current = rootCardinals (display, "_NET_CURRENT_DESKTOP");
+    const auto desktop = current && ! current->empty() ? std::max (0L, current->front()) : 0L;
+    const auto areas = rootCardinals (display, "_NET_WORKAREA");
 
-    if (! area)
+    if (! areas || desktop >= (long) areas->size() / 4)
         return std::nullopt;
 
-    return juce::Rectangle<int> ((int) (*area)[0], (int) (*area)[1], (int) (*area)[2], (int) (*area)[3]);
+    const auto* const area = areas->data() + 4 * desktop;
+    return juce::Rectangle<int> ((int) area[0], (int) area[1], (int) area[2], (int) area[3]);
 }
 } // namespace
 
