@@ -1,5 +1,6 @@
 #include "platform/ChooserPatterns.h"
 #include "support/Components.h"
+#include "support/Sound.h"
 #include "support/Wait.h"
 #include "support/linux/Desktop.h"
 #include "support/linux/Editor.h"
@@ -129,25 +130,115 @@ std::vector<std::string> listedNames (juce::FileBrowserComponent& browser, size_
     return names;
 }
 
-TEST_F (OwnChooser, ListsTheRecordingsInAnyCaseAndNothingElseUnderTheLocale)
+/** JUCE's own dialog, once it is open. */
+juce::FileBrowserComponent* openDialog()
 {
-    ASSERT_FALSE (hasSystemFileChooser());
-    chooseAddFiles();
-
     juce::FileBrowserComponent* browser = nullptr;
-    ASSERT_TRUE (waitUntil (
+    [[maybe_unused]] const auto opened = waitUntil (
         [&]
         {
             auto* modal = juce::Component::getCurrentlyModalComponent();
             browser = modal != nullptr ? find<juce::FileBrowserComponent> (*modal) : nullptr;
             return browser != nullptr;
-        }));
+        });
+    return browser;
+}
 
+/** Presses a button of the dialog as a user does, and lets it answer. */
+void press (juce::FileBrowserComponent& browser, const juce::String& text)
+{
+    auto* box = browser.findParentComponentOfClass<juce::FileChooserDialogBox>();
+    const auto buttons = box != nullptr ? findAll<juce::TextButton> (*box) : std::vector<juce::TextButton*>();
+    const auto button = std::find_if (buttons.begin(), buttons.end(),
+                                      [&] (const auto* candidate) { return candidate->getButtonText() == text; });
+
+    if (button == buttons.end() || ! (*button)->isEnabled())
+        throw std::runtime_error ("The dialog offers no \"" + text.toStdString() + "\"");
+
+    (*button)->getAccessibilityHandler()->getActions().invoke (juce::AccessibilityActionType::press);
+    deliverMessages();
+}
+
+/** The windows of JUCE's own dialog that are on the screen. */
+size_t dialogsShown()
+{
+    size_t shown = 0;
+
+    for (auto index = 0; index < juce::Desktop::getInstance().getNumComponents(); ++index)
+        if (auto* window = juce::Desktop::getInstance().getComponent (index);
+            window->isVisible() && dynamic_cast<juce::FileChooserDialogBox*> (window) != nullptr)
+            ++shown;
+
+    return shown;
+}
+
+TEST_F (OwnChooser, ListsTheRecordingsInAnyCaseAndNothingElseUnderTheLocale)
+{
+    ASSERT_FALSE (hasSystemFileChooser());
+    chooseAddFiles();
+
+    auto* browser = openDialog();
+    ASSERT_NE (browser, nullptr);
     EXPECT_THAT (listedNames (*browser, 5),
                  UnorderedElementsAre ("TAKE.WAV", "Hook.AIFF", "Song.Mp3", "Loop.FLAC", "take.aiff"));
 
-    juce::Component::getCurrentlyModalComponent()->exitModalState (0);
-    deliverMessages();
+    press (*browser, "Cancel");
+    EXPECT_EQ (dialogsShown(), 0u);
+}
+
+TEST_F (OwnChooser, OpenClosesTheDialogAndImportsTheChosenFileOnce)
+{
+    chooseAddFiles();
+    const auto take = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("Music/TAKE.WAV");
+    writeVowel (take, { .seconds = 0.4, .sampleRate = 22050.0 });
+
+    for (const auto* answer : { "Cancel", "Open" })
+    {
+        SCOPED_TRACE (answer);
+
+        if (dialogsShown() == 0)
+            chooseAddFiles();
+
+        auto* browser = openDialog();
+        ASSERT_NE (browser, nullptr);
+        listedNames (*browser, 5);
+        auto& list = dynamic_cast<juce::FileListComponent&> (*browser->getDisplayComponent());
+        list.setSelectedFile (take);
+
+        press (*browser, answer);
+        EXPECT_EQ (dialogsShown(), 0u);
+        ASSERT_TRUE (waitUntil ([this] { return ! app().isImporting(); }));
+    }
+
+    std::vector<juce::String> own;
+
+    for (const auto& vocal : app().getLibrary().getVocals())
+        if (vocal.mine)
+            own.push_back (vocal.name);
+
+    EXPECT_THAT (own, testing::ElementsAre ("TAKE"));
+}
+
+/** Where zenity is found but "which" is not, JUCE takes the system to have no chooser, and shows its own. */
+class ChooserWithoutWhich : public ChooserTest
+{
+protected:
+    static void SetUpTestSuite() { desktop.emplace (Desktop::Chooser::withoutWhich); }
+    static void TearDownTestSuite() { desktop.reset(); }
+
+    static inline std::optional<Desktop> desktop;
+};
+
+TEST_F (ChooserWithoutWhich, JucesOwnDialogListsTheRecordings)
+{
+    EXPECT_FALSE (hasSystemFileChooser());
+    chooseAddFiles();
+
+    auto* browser = openDialog();
+    ASSERT_NE (browser, nullptr);
+    EXPECT_THAT (listedNames (*browser, 5),
+                 UnorderedElementsAre ("TAKE.WAV", "Hook.AIFF", "Song.Mp3", "Loop.FLAC", "take.aiff"));
+    press (*browser, "Cancel");
 }
 } // namespace
 } // namespace tavrel::test

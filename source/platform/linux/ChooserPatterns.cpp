@@ -28,18 +28,28 @@ juce::String chooserPatterns (const juce::StringArray& extensions)
 
     return patterns.joinIntoString (";");
 }
+
+namespace
+{
+bool isOnPath (const juce::StringArray& folders, const char* program)
+{
+    return std::any_of (
+        folders.begin(), folders.end(),
+        [program] (const juce::String& folder)
+        {
+            return juce::File::isAbsolutePath (folder)
+                   && ::access (juce::File (folder).getChildFile (program).getFullPathName().toRawUTF8(), X_OK) == 0;
+        });
+}
+} // namespace
+
 bool hasSystemFileChooser()
 {
-    // JUCE runs "which" for either program, which looks through PATH as this does.
+    // JUCE asks "which" for either program, which looks through PATH as this does. Where there is no "which" to ask,
+    // JUCE shows its own dialog, whatever else is there.
     const auto folders =
         juce::StringArray::fromTokens (juce::SystemStats::getEnvironmentVariable ("PATH", {}), ":", {});
 
-    for (const auto& folder : folders)
-        for (const auto* program : { "zenity", "kdialog" })
-            if (juce::File::isAbsolutePath (folder)
-                && ::access (juce::File (folder).getChildFile (program).getFullPathName().toRawUTF8(), X_OK) == 0)
-                return true;
-
-    return false;
+    return isOnPath (folders, "which") && (isOnPath (folders, "zenity") || isOnPath (folders, "kdialog"));
 }
 } // namespace tavrel

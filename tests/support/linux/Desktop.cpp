@@ -49,7 +49,7 @@ Desktop::Desktop (Chooser chooser)
     if (! standIn.replaceWithText (chooserScript, false, false, "\n") || ! standIn.setExecutePermission (true))
         throw std::runtime_error ("Cannot write the stand-in file chooser");
 
-    setEnvironmentVariable ("PATH", folder.getFullPathName() + ":" + oldPath);
+    setEnvironmentVariable ("PATH", folder.getFullPathName() + (chooser == Chooser::withoutWhich ? "" : ":" + oldPath));
 }
 
 Desktop::~Desktop()

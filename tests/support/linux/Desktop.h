@@ -17,7 +17,9 @@ public:
     {
         standIn,
         /** Neither zenity nor kdialog is found, so JUCE shows a chooser of its own. */
-        none
+        none,
+        /** The stand-in is found, but not the "which" with which JUCE looks for it, as on some small systems. */
+        withoutWhich
     };
 
     explicit Desktop (Chooser = Chooser::standIn);

@@ -105,8 +105,15 @@ void RecordingChooser::launch (const juce::String& title, int whatToSelect)
         ownDialog->box.enterModalState (true, juce::ModalCallbackFunction::create (
                                                   [self = juce::WeakReference<RecordingChooser> (this)] (int result)
                                                   {
-                                                      if (self != nullptr && result != 0)
-                                                          self->import (self->ownDialog->chosen());
+                                                      if (self == nullptr)
+                                                          return;
+
+                                                      // The box only leaves its modal state, and would stay on the
+                                                      // screen with buttons that no longer do anything.
+                                                      const auto dialog = std::move (self->ownDialog);
+
+                                                      if (dialog != nullptr && result != 0)
+                                                          self->import (dialog->chosen());
                                                   }));
         return;
     }
