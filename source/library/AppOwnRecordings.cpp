@@ -1,5 +1,6 @@
 #include "library/App.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/Folders.h"
 
 namespace tavrel
@@ -108,7 +109,7 @@ void App::setOwnKey (const juce::StringArray& ids, const std::optional<Key>& key
 void App::renameOwn (const juce::String& id, const juce::String& text)
 {
     const auto* recording = findOwn (id);
-    const auto name = text.trim();
+    const auto name = ascii::trimSpaces (text);
 
     if (recording == nullptr || name.isEmpty() || name == recording->name)
         return;

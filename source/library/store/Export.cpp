@@ -2,6 +2,7 @@
 
 #include "library/store/RendersIndex.h"
 #include "library/store/SaveLock.h"
+#include "platform/AsciiCase.h"
 
 #include <juce_cryptography/juce_cryptography.h>
 
@@ -14,7 +15,7 @@ constexpr int renderKeyLength = 32;
 
 juce::String dragFileName (const Vocal& vocal, const ProjectState& state)
 {
-    auto name = vocal.displayCode().trim();
+    auto name = ascii::trimSpaces (vocal.displayCode());
 
     if (name.isEmpty())
         name = RendersIndex::namelessStem;

@@ -179,8 +179,8 @@ juce::Array<juce::File> expandPaths (const juce::Array<juce::File>& filesAndFold
 
 std::optional<Key> keyFromNames (const Vocal& vocal)
 {
-    const auto key = keyFromFileName (fileAt (vocal.localPath).getFileName());
-    return key ? key : keyFromFileName (vocal.name);
+    const auto key = keyFromFileName (vocal.name);
+    return key ? key : keyFromFileName (fileAt (vocal.localPath).getFileName());
 }
 
 bool deleteRecordingFile (const Vocal& removed, const std::vector<Vocal>& remaining, const juce::File& mineFolder)

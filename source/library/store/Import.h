@@ -33,7 +33,8 @@ ImportResult importFiles (const juce::Array<juce::File>& filesAndFolders, const 
 juce::Array<juce::File> expandPaths (const juce::Array<juce::File>& filesAndFolders, ImportReport&,
                                      const ShouldStop& = {});
 
-/** The key that an own recording's file name spells, or else its name. */
+/** The key that an own recording's name spells, or else its file name. The name is the one that the user gave: the
+    copy's file name has lost what a file name may not hold, such as the sharp of "Hook F# MINOR". */
 std::optional<Key> keyFromNames (const Vocal&);
 
 /** Deletes a removed recording's audio, but never a file outside the Mine folder or one that a remaining recording

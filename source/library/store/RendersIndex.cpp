@@ -1,6 +1,7 @@
 #include "library/store/RendersIndex.h"
 
 #include "library/store/FileNames.h"
+#include "platform/AsciiCase.h"
 #include "platform/Folders.h"
 #include "platform/Json.h"
 #include "platform/Values.h"
@@ -27,7 +28,7 @@ RendersIndex::Place RendersIndex::findOrName (const juce::String& renderKey, con
     if (known.existsAsFile() && known.getParentDirectory() == folder)
         return { known, true };
 
-    auto stem = legalFileStem (fileName.trim()).trim();
+    auto stem = ascii::trimSpaces (legalFileStem (ascii::trimSpaces (fileName)));
 
     if (stem.isEmpty())
         stem = namelessStem;

@@ -111,12 +111,18 @@ TEST (Import, StopsWhenAsked)
     EXPECT_TRUE (expandPaths ({ scratch ("drop") }, report, [] { return true; }).isEmpty());
 }
 
-TEST (Import, AKeyIsLookedForInTheFileNameAndThenInTheName)
+TEST (Import, AKeyIsLookedForInTheNameThatTheUserGaveAndThenInTheFileName)
 {
-    Vocal vocal { .name = "Hook in D minor", .localPath = scratch ("E major/take.wav").getFullPathName() };
+    // The copy of "Hook F# MINOR.wav" is "Hook F MINOR.wav", since a file name may hold no hash.
+    auto imported = importFiles ({ writeTake ("Hook F# MINOR.wav") }, scratch ("Mine")).vocals.at (0);
+    EXPECT_EQ (juce::File (imported.localPath).getFileName(), "Hook F MINOR.wav");
+    imported.key.reset();
+    EXPECT_EQ (keyFromNames (imported), parseKey ("F#m"));
+
+    Vocal vocal { .name = "Hook in D minor", .localPath = scratch ("take Gm.wav").getFullPathName() };
     EXPECT_EQ (keyFromNames (vocal), parseKey ("Dm"));
 
-    vocal.localPath = scratch ("take Gm.wav").getFullPathName();
+    vocal.name = "Hook";
     EXPECT_EQ (keyFromNames (vocal), parseKey ("Gm"));
 }
 } // namespace tavrel::test

@@ -1,6 +1,8 @@
 #include "library/model/Key.h"
 #include "library/model/Library.h"
+#include "library/store/Export.h"
 #include "library/store/Import.h"
+#include "library/store/RendersIndex.h"
 #include "platform/Json.h"
 #include "platform/WebAddress.h"
 #include "platform/WholeFile.h"
@@ -9,6 +11,7 @@
 #include "support/Sandbox.h"
 #include "support/Sound.h"
 #include "support/linux/Locales.h"
+#include "support/linux/Plugin.h"
 #include "support/linux/StandIn.h"
 #include "ui/MainView.h"
 
@@ -85,6 +88,23 @@ juce::String importedAs (const juce::String& fileName)
     return result.vocals.front().name + "|" + juce::File (result.vocals.front().localPath).getFileName();
 }
 
+/** The name that an own recording has after the user renames it so. */
+juce::String renamedTo (const juce::String& text)
+{
+    const StandIn service;
+    Plugin plugin;
+    const auto id = plugin.importVowel ("take.wav");
+    plugin.app.renameOwn (id, text);
+    return plugin.app.getLibrary().find (id)->name;
+}
+
+/** The file that a render is given in an empty folder, for the name that the drag asks for. */
+juce::String renderFileFor (const juce::String& fileName)
+{
+    const auto folder = scratch ("renders/made").getParentDirectory();
+    return RendersIndex (folder.getChildFile ("index.json")).findOrName ("key", folder, fileName).file.getFileName();
+}
+
 /** The status of a GET from a peer that gives this reply. */
 juce::String statusAfter (const std::string& reply)
 {
@@ -118,6 +138,11 @@ const Reading readings[] = {
       [] { return found (utf8 ("\u2003dusk")) + "|" + found (utf8 ("dusk\u00a0")); }, "c|" },
     { "a recording whose name ends in a wide space", [] { return importedAs (utf8 ("hook\u3000.wav")); },
       "hook|hook.wav" },
+    { "a rename that ends in a wide space", [] { return renamedTo (utf8 ("Hook\u3000")); }, "Hook" },
+    { "the name of a drag of a vocal whose name ends in a wide space",
+      [] { return dragFileName (Vocal { .name = utf8 ("Hook\u3000") }, ProjectState {}) + "|"; }, "Hook|" },
+    { "the file of a render asked for with a wide space at the end", [] { return renderFileFor (utf8 ("Hook\u3000")); },
+      "Hook.wav" },
     { "an extension in capitals, at import",
       [] { return yesOrNo (hasImportableExtension (juce::File ("/takes/TAKE.AIFF"))); }, "yes" },
     { "an extension in capitals, in a drop",
