@@ -1,9 +1,13 @@
 # Finds JUCE and says which one. Needs no compiler, so that a test can configure it alone.
 
-# Its package is only sources and CMake, so a cross-build uses this system's, and that one alone: find_package looks
-# beside each bin on PATH and under /usr/local before any PATHS, where a JUCE 8 installed by default would win, and
-# JUCE 8 does not build with MinGW. JUCE_DIR in the cache still names another.
-if(CMAKE_CROSSCOMPILING)
+# JUCE 8 does not build with MinGW, which the Windows build uses. JUCE's package is only sources and CMake, so a
+# cross-build for Windows uses this system's, and that one alone: find_package looks beside each bin on PATH and under
+# /usr/local before any PATHS, where a JUCE 8 installed by default would win. JUCE_DIR in the cache still names another.
+set(tavrel_for_windows FALSE)
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+    set(tavrel_for_windows TRUE)
+endif()
+if(tavrel_for_windows AND CMAKE_CROSSCOMPILING)
     file(GLOB juce_package /usr/lib/*/cmake/JUCE-*)
     set(juce_only_there NO_DEFAULT_PATH)
 endif()
@@ -16,7 +20,7 @@ if(JUCE_VERSION VERSION_LESS TAVREL_JUCE_OLDEST)
     message(FATAL_ERROR "Tavrel needs JUCE ${TAVREL_JUCE_OLDEST} or later, but ${JUCE_DIR} is JUCE ${JUCE_VERSION}. "
                         "Name a newer one with -DCMAKE_PREFIX_PATH=<its prefix> in a fresh build folder.")
 endif()
-if(CMAKE_CROSSCOMPILING AND JUCE_VERSION VERSION_GREATER_EQUAL 8)
+if(tavrel_for_windows AND JUCE_VERSION VERSION_GREATER_EQUAL 8)
     message(FATAL_ERROR "The Windows build needs JUCE 7, as JUCE 8 does not build with MinGW, but ${JUCE_DIR} is "
                         "JUCE ${JUCE_VERSION}. Install Debian's juce-modules-source, or name a JUCE 7 with "
                         "-DJUCE_DIR=<its lib/cmake/JUCE-7.x folder> in a fresh build folder.")
