@@ -178,12 +178,14 @@ bool TavrelEditor::isPlaced() const
         return true;
 
     // While the window manager places the frame, the system has it where it is on its way, and JUCE where it asked
-    // for it. Both agree once it stands.
+    // for it. Both agree once it stands, within a pixel: under a desktop scale, JUCE rounds where its own window stands
+    // and truncates a point that it converts.
     const auto* frame = getTopLevelComponent();
     const auto* peer = frame->getPeer();
     const auto origin = peer != nullptr ? windowOriginOnScreen (peer->getNativeHandle()) : std::nullopt;
+    const auto apart = origin ? *origin - frame->getScreenPosition() : juce::Point<int>();
 
-    return peer != nullptr && (! origin || *origin == frame->getScreenPosition());
+    return peer != nullptr && std::abs (apart.x) <= 1 && std::abs (apart.y) <= 1;
 }
 
 void TavrelEditor::fitWhereItStands()
