@@ -258,9 +258,12 @@ TavrelEditor::ScreenWatch::ScreenWatch (TavrelEditor& owner) : juce::ComponentMo
 {
 }
 
-void TavrelEditor::ScreenWatch::componentMovedOrResized (bool wasMoved, bool)
+void TavrelEditor::ScreenWatch::componentMovedOrResized (juce::Component& moved, bool wasMoved, bool wasResized)
 {
-    if (wasMoved && editor.awaitsPlacement && editor.isShowing())
+    juce::ComponentMovementWatcher::componentMovedOrResized (moved, wasMoved, wasResized);
+
+    // The watcher itself tells only of moves within the window, and the window manager moves the whole of it.
+    if (wasMoved && &moved == editor.getTopLevelComponent() && editor.awaitsPlacement && editor.isShowing())
         editor.fitWhereItStands();
 }
 

@@ -62,7 +62,8 @@ private:
         using juce::ComponentMovementWatcher::componentMovedOrResized;
         using juce::ComponentMovementWatcher::componentVisibilityChanged;
 
-        void componentMovedOrResized (bool wasMoved, bool wasResized) override;
+        void componentMovedOrResized (juce::Component&, bool wasMoved, bool wasResized) override;
+        void componentMovedOrResized (bool, bool) override {}
         void componentPeerChanged() override {}
         void componentVisibilityChanged() override;
 

@@ -231,29 +231,30 @@ TEST_F (Editor, TheStandAlonesFrameIsBroughtInsideTheWorkAreaOnlyFromWhereItWasP
     struct Case
     {
         const char* what;
-        juce::Point<int> placed, expected;
+        juce::Point<int> asked, expected;
     };
 
-    // It asks for (100, 50), and the window manager has it at the screen's corner until it has placed it.
+    // The window manager has the frame at the screen's corner until it has placed it where it asked to be.
     const Case cases[] = {
-        { "placed where it asked to be, inside the work area", { 100, 50 }, { 100, 50 } },
-        { "placed under the top panel", { 100, 10 }, { 100, 32 } },
+        { "inside the work area", { 100, 50 }, { 100, 50 } },
+        { "under the top panel", { 100, 10 }, { 100, 32 } },
     };
 
-    for (const auto& [what, placed, expected] : cases)
+    for (const auto& [what, asked, expected] : cases)
     {
         SCOPED_TRACE (what);
         std::unique_ptr<juce::AudioProcessorEditor, OpenEditor::Closer> shown (
             plugin->processor.createEditorIfNeeded());
         juce::Component frame;
         frame.addAndMakeVisible (*shown);
-        frame.setBounds (shown->getBounds().withPosition (100, 50));
+        frame.setBounds (shown->getBounds().withPosition (asked));
         frame.addToDesktop (0);
 
-        moveBehindJucesBack (frame.getPeer()->getNativeHandle(), {});
+        const auto handle = frame.getPeer()->getNativeHandle();
+        moveBehindJucesBack (handle, {});
         frame.setVisible (true);
-        EXPECT_EQ (frame.getScreenPosition().toString(), "100, 50") << "Moved before it was placed";
-        moveBehindJucesBack (frame.getPeer()->getNativeHandle(), placed);
+        EXPECT_EQ (frame.getScreenPosition().toString(), asked.toString()) << "Moved before it was placed";
+        moveBehindJucesBack (handle, asked);
 
         EXPECT_TRUE (waitUntil ([&] { return frame.getScreenPosition() == expected; }, std::chrono::seconds (5)))
             << frame.getScreenPosition().toString();

@@ -1,11 +1,17 @@
 #include "support/linux/NativeWindow.h"
 
+#include "platform/WindowOrigin.h"
+
 #include <X11/Xlib.h>
 
 namespace tavrel::test
 {
 void moveBehindJucesBack (void* nativeHandle, juce::Point<int> topLeft)
 {
+    // A question on JUCE's own connection sends first whatever it still holds, such as where JUCE put the window: the
+    // move comes after it, as a window manager's does.
+    [[maybe_unused]] const auto asked = windowOriginOnScreen (nativeHandle);
+
     auto* const display = XOpenDisplay (nullptr);
 
     if (display == nullptr)
