@@ -133,25 +133,11 @@ public:
 
         std::unordered_map<juce::String, size_t, TextHash> places;
 
-        const auto readMember = [&]
+        // As deep as the members of any object at the top.
+        constexpr int memberDepth = 1;
+
+        const auto take = [&] (juce::String&& text, juce::var&& member)
         {
-            std::string_view name;
-
-            if (! readText (name))
-                return false;
-
-            auto text = textFromUtf8 (name);
-            juce::var member;
-
-            // As deep as the members of any object at the top.
-            constexpr int memberDepth = 1;
-
-            if (! skipPunctuation (':') || ! readValue (member, memberDepth))
-                return false;
-
-            if (text.isEmpty())
-                return true;
-
             if (const auto [place, isNew] = places.emplace (text, members.size()); ! isNew)
                 members[place->second].value = std::move (member);
             else
@@ -160,7 +146,8 @@ public:
             return true;
         };
 
-        return readItems ('}', readMember);
+        return readMembersOf (
+            memberDepth, [] (std::string_view name) { return std::optional (textFromUtf8 (name)); }, take);
     }
 
     /** Nothing but white space is left. */
@@ -199,23 +186,15 @@ private:
         std::unordered_map<const void*, int> places;
         auto capacity = 0;
 
-        const auto readMember = [&]
+        // A juce::Identifier cannot be empty, and no empty name comes this far.
+        const auto keyOf = [this] (std::string_view name)
         {
-            std::string_view name;
-
-            if (! readText (name))
-                return false;
-
-            // A juce::Identifier cannot be empty. The name is pooled first, since the value's strings reuse its bytes.
             const auto* identifier = name.empty() ? nullptr : pooledName (name);
-            juce::var member;
+            return name.empty() || identifier != nullptr ? std::optional (identifier) : std::nullopt;
+        };
 
-            if ((! name.empty() && identifier == nullptr) || ! skipPunctuation (':') || ! readValue (member, depth))
-                return false;
-
-            if (identifier == nullptr)
-                return true;
-
+        const auto take = [&] (const juce::Identifier* identifier, juce::var&& member)
+        {
             if (auto* existing = findMember (members, places, *identifier))
             {
                 *existing = std::move (member);
@@ -244,6 +223,31 @@ private:
                 places.emplace (placeOf (*identifier), members.size() - 1);
 
             return true;
+        };
+
+        return readMembersOf (depth, keyOf, take);
+    }
+
+    /** The members between a pair of braces, whether of an object or of the list at the top. Each name is made into
+        its key before its value is read, since the value's strings may reuse the name's bytes: `keyOf` gives nothing
+        when the name cannot be had, and `take` then places the member. A member of an empty name is left out. */
+    template <typename KeyOf, typename Take>
+    bool readMembersOf (int depth, KeyOf&& keyOf, Take&& take)
+    {
+        const auto readMember = [&]
+        {
+            std::string_view name;
+
+            if (! readText (name))
+                return false;
+
+            auto key = keyOf (name);
+            juce::var member;
+
+            if (! key || ! skipPunctuation (':') || ! readValue (member, depth))
+                return false;
+
+            return name.empty() || take (std::move (*key), std::move (member));
         };
 
         return readItems ('}', readMember);
