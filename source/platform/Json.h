@@ -59,7 +59,8 @@ struct ParsedJson
 juce::var parseJson (std::string_view text);
 
 /** As parseJson, and asks `shouldStop` after every stretch of some tens of kilobytes of text or comparisons, inside a
-    long string too, so that a read ends within a millisecond or two of it turning true. */
+    long string too, so that a read stops within a millisecond or two of it turning true. Letting go of what it had read
+    by then takes some tens of milliseconds at most. */
 ParsedJson parseJson (std::string_view text, const std::function<bool()>& shouldStop);
 
 /** Void for a missing, unreadable or malformed file. */
