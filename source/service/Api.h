@@ -40,7 +40,7 @@ public:
 inline constexpr size_t maxReplyBytes = 64 * 1024 * 1024;
 
 /** The catalogue's reply grows with the service, and alone has a cap of its own: some 75,000 vocals whose peaks have
-    three decimals, and 60,000 whose peaks are written in full. Its JSON's budget holds its heap near a gigabyte. */
+    three decimals, and 60,000 whose peaks are written in full. Its JSON's budget keeps its heap under a gigabyte. */
 inline constexpr size_t maxCatalogueBytes = 256 * 1024 * 1024;
 
 /** What a download has to bring in each stretch of its time-out. */
