@@ -61,7 +61,8 @@ TEST (Json, ADocumentIsReadWithinItsBudgetAndRefusedBeyondIt)
     auto oneByteMore = allTheirBytes;
     oneByteMore.push_back ("X");
 
-    // Each name found again would be compared with every one before it, beyond the comparisons that the budget allows.
+    // Under a hash that they share, each name found again would be compared with those before it, beyond the
+    // comparisons that the budget allows.
     const auto colliding = collidingNames (3'000, 16);
     std::vector<std::string> collidingCycles;
 
