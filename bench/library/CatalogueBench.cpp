@@ -3,6 +3,7 @@
 #include "platform/Json.h"
 #include "platform/WholeFile.h"
 #include "support/Budget.h"
+#include "support/JsonDocuments.h"
 #include "support/Wait.h"
 #include "support/linux/LargeLibrary.h"
 #include "support/linux/Plugin.h"
@@ -90,6 +91,35 @@ void loadCatalogue (benchmark::State& state)
         report ("loading catalog.json, against parsing its JSON alone", ratio, 1.3);
     }
 }
+/** The file that a sync of a catalogue larger than any reply's budget leaves, which the next start must read whole. */
+void loadTheFileOfALargeSync (benchmark::State& state)
+{
+    constexpr int numVocals = 50'000;
+    const auto file = dataFolder().getChildFile ("large-catalog.json");
+
+    {
+        Library synced;
+        require (synced.merge (parseJson (test::catalogueOf (numVocals))) == numVocals, "the sync");
+        require (CatalogFile (file).save (synced), "the save");
+    }
+
+    for (auto _ : state)
+    {
+        const auto milliseconds = bestMillisecondsOf (
+            3,
+            [&]
+            {
+                Library library;
+                require (CatalogFile (file).load (library) && library.getVocals().size() == numVocals, "the load");
+            });
+        report ("loading catalog.json of " + std::to_string (file.getSize() / 1'000'000)
+                    + " MB after a sync of 50,000 vocals",
+                milliseconds, 3000.0, "ms");
+    }
+
+    file.deleteFile();
+}
+
 /** What a drag of a render that was exported before asks of an index of 20,000 renders, on the message thread. */
 void findAnExportedRender (benchmark::State& state)
 {
@@ -120,6 +150,7 @@ void findAnExportedRender (benchmark::State& state)
 } // namespace
 
 BENCHMARK (listRows)->Iterations (1)->Unit (benchmark::kMillisecond);
+BENCHMARK (loadTheFileOfALargeSync)->Iterations (1)->Unit (benchmark::kMillisecond);
 BENCHMARK (loadCatalogue)->Iterations (1)->Unit (benchmark::kMillisecond);
 BENCHMARK (findAnExportedRender)->Iterations (1)->Unit (benchmark::kMillisecond);
 } // namespace tavrel::bench

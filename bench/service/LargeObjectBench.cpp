@@ -21,27 +21,6 @@ std::string oneNameRepeated (size_t numBytes)
     return text + "}]";
 }
 
-/** A catalogue of this many vocals in the service's form, each with its 200 peaks. */
-std::string catalogue (int numVocals)
-{
-    std::string peaks;
-
-    for (int i = 0; i < 200; ++i)
-        peaks += (i > 0 ? "," : "") + std::to_string ((i * 37 % 1000) / 1000.0);
-
-    std::string text = R"({"catalog_version": "v20000", "deleted": [], "vocals": [)";
-
-    for (int i = 0; i < numVocals; ++i)
-        text += std::string (i > 0 ? "," : "") + R"({"id": "vocal-)" + std::to_string (i)
-                + R"(", "name": "Lantern hook )" + std::to_string (i)
-                + R"(", "key": {"pc": 9, "mode": "minor"}, "bpm": 92, "is_loop": false, "duration": 7.25,)"
-                + R"( "voice": "solo", "has_preview": true, "updated_at": "2026-11-01T12:00:00Z",)"
-                + R"( "hook_start": 1.5, "new_at": "2026-11-01T12:00:00Z", "catalog_number": )" + std::to_string (i)
-                + R"(, "peaks": [)" + peaks + "]}";
-
-    return text + "]}";
-}
-
 std::string asReply (const std::string& body)
 {
     return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string (body.size()) + "\r\n\r\n" + body;
@@ -63,17 +42,17 @@ void readCostlyDocuments (benchmark::State& state)
     for (auto _ : state)
         for (const auto& [what, body] : documents)
         {
-            // Refused, which is no reply.
+            // Refused, which keeps the status with no JSON.
             const auto milliseconds = bestMillisecondsToGet (
                 asReply (body), Timing::wall,
-                [] (const Api::Response& got) { return got.status == 0 && got.json.isVoid(); }, what);
+                [] (const Api::Response& got) { return got.status == 200 && got.json.isVoid(); }, what);
             report (std::string ("a reply of ") + what + ", from request to refusal", milliseconds, 250.0, "ms");
         }
 }
 
 void readALargeCatalogue (benchmark::State& state)
 {
-    const auto reply = asReply (catalogue (20'000));
+    const auto reply = asReply (test::catalogueOf (20'000));
 
     for (auto _ : state)
     {

@@ -17,7 +17,8 @@ void App::syncCatalog()
         return;
 
     tasks->run (
-        juce::WeakReference<App> (this), [path = catalogPath (library.getCatalogVersion())] { return Api::get (path); },
+        juce::WeakReference<App> (this),
+        [path = catalogPath (library.getCatalogVersion())] { return Api::get (path, {}, {}, Api::maxCatalogueBytes); },
         [] (App& app, const Api::Response& reply) { app.catalogArrived (reply); });
 
     notifyListChanged();

@@ -17,18 +17,29 @@ namespace tavrel
     names that came before it, in this document and in the others read in the meantime. */
 inline constexpr int maxJsonNames = 4096;
 
-/** How many names JUCE's objects may compare in one document, besides one for each byte of its text. An object looks
-    each new member's name up among all the members before it, so one of n members costs n² / 2: this many take some
-    tens of milliseconds, which four objects of 4,096 members would spend. A catalogue, however long, spends less than
-    a comparison on each of its bytes. */
+/** What the distinct names of a document may hold in all: 4,096 names of 16 bytes. JUCE's search compares whole
+    texts, so names that share a long beginning cost their length at each step of it. */
+inline constexpr size_t maxJsonNameBytes = 64 * 1024;
+
+/** How many names JUCE's objects and the reader's own index of names may compare in one document, besides one for
+    each byte of its text. An object looks each new member's name up among all the members before it, so one of n
+    members costs n² / 2: this many take some tens of milliseconds, which four objects of 4,096 members would spend. A
+    catalogue, however long, spends less than a comparison on each of its bytes. */
 inline constexpr juce::int64 maxJsonComparisons = juce::int64 { 1 } << 25;
+
+/** What the values of one document may take on the heap, besides half as much again as its text. A value takes far
+    more than its text where the text is short: an empty array, "[]", costs some eighty bytes. A catalogue's values take
+    about 2.5 times its text, and those of a file of ours, whose layout spends a line on each value, less than its
+    text. So a reply, whose length has a cap, is held to a few hundred megabytes, while a file of ours is read whatever
+    its length. */
+inline constexpr juce::int64 maxJsonHeapBytes = juce::int64 { 128 } << 20;
 
 enum class JsonOutcome
 {
     read,
     malformed,
 
-    /** Beyond maxJsonNames or maxJsonComparisons. */
+    /** Beyond maxJsonNames, maxJsonNameBytes, maxJsonComparisons or maxJsonHeapBytes. */
     tooCostly,
 
     /** Told to stop before the end. */
@@ -42,12 +53,14 @@ struct ParsedJson
     JsonOutcome outcome = JsonOutcome::malformed;
 };
 
-/** Void unless the UTF-8 text is a JSON object or array of modest depth within maxJsonNames and maxJsonComparisons. A
-    name that comes again keeps its first place and takes the last value. Linear in the length of the text. */
+/** Void unless the UTF-8 text is one JSON object or array of modest depth, with nothing but white space after it,
+    within the budget above. A name that comes again keeps its first place and takes the last value. Linear in the
+    length of the text, whatever its names. */
 juce::var parseJson (std::string_view text);
 
-/** As parseJson, and asks `shouldStop` every few thousand values, so that a long read ends soon after it turns
-    true. */
+/** As parseJson, and asks `shouldStop` after every stretch of some tens of kilobytes of text or comparisons, inside a
+    long string too, so that a read stops within a millisecond or two of it turning true. Letting go of what it had read
+    by then takes some tens of milliseconds at most. */
 ParsedJson parseJson (std::string_view text, const std::function<bool()>& shouldStop);
 
 /** Void for a missing, unreadable or malformed file. */

@@ -1,7 +1,9 @@
 #include "platform/Json.h"
+#include "platform/KeyedHash.h"
 #include "platform/Values.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <tuple>
 #include <unordered_map>
@@ -14,19 +16,76 @@ constexpr int maxDepth = 64;
 constexpr std::string_view byteOrderMark = "\xef\xbb\xbf";
 constexpr char32_t replacementCharacter = 0xfffd;
 
-// Often enough to end within a millisecond or so of the signal, seldom enough to cost nothing.
-constexpr int valuesBetweenStopChecks = 4096;
+/** Bytes of text and comparisons between two questions of whether to stop: often enough to end within a millisecond
+    or so of the signal, seldom enough to cost nothing. */
+constexpr juce::int64 workBetweenStopChecks = 1 << 16;
 
 // Up to this many members, a linear search finds a name sooner than a hash would.
 constexpr int membersSearchedInPlace = 16;
+
+/** What JUCE takes for a value on the heap, as the reader counts it: a slot in its array or object, the allocator's
+    share of each block, JUCE's own object for an array or an object, and a string's count and length before its
+    text. */
+constexpr juce::int64 slotBytes = sizeof (juce::var);
+constexpr juce::int64 memberBytes = sizeof (juce::NamedValueSet::NamedValue);
+constexpr juce::int64 blockBytes = 16;
+constexpr juce::int64 containerBytes = 32 + blockBytes;
+constexpr juce::int64 stringBytes = 16 + blockBytes;
 
 /** Looks a name up by its bytes in the text, without making a string of them for each member. */
 struct NameHash
 {
     using is_transparent = void;
 
-    size_t operator() (std::string_view name) const { return std::hash<std::string_view>() (name); }
+    size_t operator() (std::string_view name) const { return keyedHash (name); }
 };
+
+/** Counts its comparisons in the document's budget, whatever the hash. */
+struct NameEquals
+{
+    using is_transparent = void;
+
+    bool operator() (std::string_view a, std::string_view b) const
+    {
+        ++*numComparisons;
+        return a == b;
+    }
+
+    juce::int64* numComparisons;
+};
+
+/** The same for the names of a list of members, which are kept as text. */
+struct TextHash
+{
+    size_t operator() (const juce::String& text) const
+    {
+        return keyedHash ({ text.toRawUTF8(), text.getNumBytesAsUTF8() });
+    }
+};
+
+/** JUCE's own growth of an array that has to hold one more than it can: half as much again, and 8. */
+int grownCapacity (int capacity)
+{
+    const auto needed = capacity + 1;
+    return (needed + needed / 2 + 8) & ~7;
+}
+
+/** Without a juce::String for each escape, which a long string of them would spend most of its time making. */
+void appendUtf8 (std::string& bytes, char32_t character)
+{
+    const auto continuation = [] (char32_t bits) { return static_cast<char> (0x80 | (bits & 0x3f)); };
+
+    if (character < 0x80)
+        bytes += static_cast<char> (character);
+    else if (character < 0x800)
+        bytes += { static_cast<char> (0xc0 | (character >> 6)), continuation (character) };
+    else if (character < 0x10000)
+        bytes +=
+            { static_cast<char> (0xe0 | (character >> 12)), continuation (character >> 6), continuation (character) };
+    else
+        bytes += { static_cast<char> (0xf0 | (character >> 18)), continuation (character >> 12),
+                   continuation (character >> 6), continuation (character) };
+}
 
 /** Each read moves past what it read, and is false when the text there is malformed, when the document has cost more
     than it may, or when the reader has been told to stop: `outcome` then says which. */
@@ -34,10 +93,12 @@ class Reader
 {
 public:
     Reader (std::string_view json, const std::function<bool()>& stop)
-        : position (json.data()),
+        : start (json.data()),
+          position (json.data()),
           end (json.data() + json.size()),
           shouldStop (stop),
-          maxComparisons (maxJsonComparisons + static_cast<juce::int64> (json.size()))
+          maxComparisons (maxJsonComparisons + static_cast<juce::int64> (json.size())),
+          maxHeapBytes (maxJsonHeapBytes + static_cast<juce::int64> (json.size() + json.size() / 2))
     {
     }
 
@@ -45,8 +106,8 @@ public:
 
     bool readValue (juce::var& value, int depth)
     {
-        if (++numValues % valuesBetweenStopChecks == 0 && shouldStop != nullptr && shouldStop())
-            return fail (JsonOutcome::stopped);
+        if (! mayGoOn())
+            return false;
 
         skipSpace();
 
@@ -70,27 +131,13 @@ public:
         if (peek() != '{')
             return false;
 
-        std::unordered_map<juce::String, size_t> places;
+        std::unordered_map<juce::String, size_t, TextHash> places;
 
-        const auto readMember = [&]
+        // As deep as the members of any object at the top.
+        constexpr int memberDepth = 1;
+
+        const auto take = [&] (juce::String&& text, juce::var&& member)
         {
-            std::string_view name;
-
-            if (! readText (name))
-                return false;
-
-            auto text = textFromUtf8 (name);
-            juce::var member;
-
-            // As deep as the members of any object at the top.
-            constexpr int memberDepth = 1;
-
-            if (! skipPunctuation (':') || ! readValue (member, memberDepth))
-                return false;
-
-            if (text.isEmpty())
-                return true;
-
             if (const auto [place, isNew] = places.emplace (text, members.size()); ! isNew)
                 members[place->second].value = std::move (member);
             else
@@ -99,7 +146,15 @@ public:
             return true;
         };
 
-        return readItems ('}', readMember);
+        return readMembersOf (
+            memberDepth, [] (std::string_view name) { return std::optional (textFromUtf8 (name)); }, take);
+    }
+
+    /** Nothing but white space is left. */
+    bool isAtEnd()
+    {
+        skipSpace();
+        return position == end;
     }
 
 private:
@@ -123,27 +178,23 @@ private:
 
     bool readObject (juce::var& value, int depth)
     {
+        if (! spend (containerBytes))
+            return false;
+
         value = jsonObject();
         auto& members = value.getDynamicObject()->getProperties();
         std::unordered_map<const void*, int> places;
+        auto capacity = 0;
 
-        const auto readMember = [&]
+        // A juce::Identifier cannot be empty, and no empty name comes this far.
+        const auto keyOf = [this] (std::string_view name)
         {
-            std::string_view name;
-
-            if (! readText (name))
-                return false;
-
-            // A juce::Identifier cannot be empty. The name is pooled first, since the value's strings reuse its bytes.
             const auto* identifier = name.empty() ? nullptr : pooledName (name);
-            juce::var member;
+            return name.empty() || identifier != nullptr ? std::optional (identifier) : std::nullopt;
+        };
 
-            if ((! name.empty() && identifier == nullptr) || ! skipPunctuation (':') || ! readValue (member, depth))
-                return false;
-
-            if (identifier == nullptr)
-                return true;
-
+        const auto take = [&] (const juce::Identifier* identifier, juce::var&& member)
+        {
             if (auto* existing = findMember (members, places, *identifier))
             {
                 *existing = std::move (member);
@@ -156,12 +207,47 @@ private:
             if (numComparisons > maxComparisons)
                 return fail (JsonOutcome::tooCostly);
 
+            if (members.size() == capacity)
+            {
+                const auto grown = grownCapacity (capacity);
+
+                if (! spend ((grown - capacity) * memberBytes + (capacity == 0 ? blockBytes : 0)))
+                    return false;
+
+                capacity = grown;
+            }
+
             members.set (*identifier, std::move (member));
 
             if (! places.empty())
                 places.emplace (placeOf (*identifier), members.size() - 1);
 
             return true;
+        };
+
+        return readMembersOf (depth, keyOf, take);
+    }
+
+    /** The members between a pair of braces, whether of an object or of the list at the top. Each name is made into
+        its key before its value is read, since the value's strings may reuse the name's bytes: `keyOf` gives nothing
+        when the name cannot be had, and `take` then places the member. A member of an empty name is left out. */
+    template <typename KeyOf, typename Take>
+    bool readMembersOf (int depth, KeyOf&& keyOf, Take&& take)
+    {
+        const auto readMember = [&]
+        {
+            std::string_view name;
+
+            if (! readText (name))
+                return false;
+
+            auto key = keyOf (name);
+            juce::var member;
+
+            if (! key || ! skipPunctuation (':') || ! readValue (member, depth))
+                return false;
+
+            return name.empty() || take (std::move (*key), std::move (member));
         };
 
         return readItems ('}', readMember);
@@ -173,10 +259,19 @@ private:
     {
         const auto found = names.find (name);
 
+        // The search's comparisons count too, in case names land together whatever the hash.
+        if (numComparisons > maxComparisons)
+        {
+            fail (JsonOutcome::tooCostly);
+            return nullptr;
+        }
+
         if (found != names.end())
             return &found->second;
 
-        if (static_cast<int> (names.size()) >= maxJsonNames)
+        numNameBytes += name.size();
+
+        if (static_cast<int> (names.size()) >= maxJsonNames || numNameBytes > maxJsonNameBytes)
         {
             fail (JsonOutcome::tooCostly);
             return nullptr;
@@ -209,18 +304,69 @@ private:
         return false;
     }
 
+    /** Asks whether to stop once enough has been done since it last asked. */
+    bool mayGoOn()
+    {
+        const auto work = (position - start) + numComparisons;
+
+        if (work < nextStopCheck)
+            return true;
+
+        nextStopCheck = work + workBetweenStopChecks;
+        return shouldStop == nullptr || ! shouldStop() || fail (JsonOutcome::stopped);
+    }
+
+    /** Counts what is about to be taken on the heap. */
+    bool spend (juce::int64 numBytes)
+    {
+        heapBytes += numBytes;
+        return heapBytes <= maxHeapBytes || fail (JsonOutcome::tooCostly);
+    }
+
+    /** The elements are gathered in a list that each depth keeps for the whole read, since only one array at a time is
+        open there, and are then moved into an array of their exact number: JUCE's arrays grow by half as much again
+        and 8, so that a catalogue's 200 peaks would take 254 places and an array of one element 8. */
     bool readArray (juce::var& value, int depth)
     {
-        value = juce::Array<juce::var>();
-        auto& elements = *value.getArray();
+        auto& gathered = elementsAt[static_cast<size_t> (depth)];
 
         const auto readElement = [&]
         {
-            elements.add (juce::var());
-            return readValue (elements.getReference (elements.size() - 1), depth);
+            if (gathered.size() == gathered.capacity() && ! makeRoom (gathered))
+                return false;
+
+            gathered.emplace_back();
+            return readValue (gathered.back(), depth);
         };
 
-        return readItems (']', readElement);
+        if (! readItems (']', readElement)
+            || ! spend (containerBytes + (gathered.empty() ? 0 : blockBytes + slotBytes * std::ssize (gathered))))
+            return false;
+
+        juce::Array<juce::var> elements;
+        elements.ensureStorageAllocated (static_cast<int> (gathered.size()));
+
+        for (auto& element : gathered)
+            elements.add (std::move (element));
+
+        // JUCE allots room to grow even here, and only this gives the exact number.
+        elements.minimiseStorageOverheads();
+        gathered.clear();
+        value = juce::var (std::move (elements));
+        return true;
+    }
+
+    bool makeRoom (std::vector<juce::var>& gathered)
+    {
+        const auto capacity = std::max (size_t { 16 }, 2 * gathered.capacity());
+
+        // Both blocks are held while the elements move.
+        if (! spend (slotBytes * static_cast<juce::int64> (capacity)))
+            return false;
+
+        heapBytes -= slotBytes * static_cast<juce::int64> (gathered.capacity());
+        gathered.reserve (capacity);
+        return true;
     }
 
     bool readNumber (juce::var& value)
@@ -292,7 +438,7 @@ private:
     {
         std::string_view text;
 
-        if (! readText (text))
+        if (! readText (text) || (! text.empty() && ! spend (stringBytes + std::ssize (text))))
             return false;
 
         value = textFromUtf8 (text);
@@ -307,10 +453,23 @@ private:
 
         for (bytes.clear();;)
         {
-            const auto* runEnd =
-                std::find_if (position, end, [] (char c) { return c == '"' || c == '\\' || c == '\0'; });
-            const std::string_view run (position, static_cast<size_t> (runEnd - position));
-            position = runEnd;
+            const auto* runStart = position;
+
+            // In stretches, so that a long string can be stopped.
+            for (;;)
+            {
+                const auto* stretchEnd = position + std::min<std::ptrdiff_t> (end - position, workBetweenStopChecks);
+                position =
+                    std::find_if (position, stretchEnd, [] (char c) { return c == '"' || c == '\\' || c == '\0'; });
+
+                if (position != stretchEnd || position == end)
+                    break;
+
+                if (! mayGoOn())
+                    return false;
+            }
+
+            const std::string_view run (runStart, static_cast<size_t> (position - runStart));
 
             if (peek() == '"')
             {
@@ -327,7 +486,7 @@ private:
             bytes.append (run);
             ++position;
 
-            if (! readEscape())
+            if (! readEscape() || ! mayGoOn())
                 return false;
         }
     }
@@ -356,7 +515,7 @@ private:
         else if (*character == 0 || (*character >= 0xdc00 && *character <= 0xdfff))
             character = replacementCharacter;
 
-        bytes += juce::String::charToString (static_cast<juce::juce_wchar> (*character)).toRawUTF8();
+        appendUtf8 (bytes, *character);
         return true;
     }
 
@@ -405,14 +564,17 @@ private:
 
     char peek() const { return position != end ? *position : '\0'; }
 
+    const char* const start;
     const char* position;
     const char* const end;
-    const std::function<bool()>& shouldStop;
+    const std::function<bool()> shouldStop;
     std::string bytes;
-    std::unordered_map<std::string, juce::Identifier, NameHash, std::equal_to<>> names;
-    const juce::int64 maxComparisons;
-    juce::int64 numComparisons = 0;
-    juce::int64 numValues = 0;
+    std::array<std::vector<juce::var>, maxDepth + 1> elementsAt;
+    const juce::int64 maxComparisons, maxHeapBytes;
+    juce::int64 numComparisons = 0, heapBytes = 0, nextStopCheck = workBetweenStopChecks;
+    size_t numNameBytes = 0;
+    std::unordered_map<std::string, juce::Identifier, NameHash, NameEquals> names { 0, NameHash(),
+                                                                                    NameEquals { &numComparisons } };
 };
 } // namespace
 
@@ -424,7 +586,8 @@ ParsedJson parseJson (std::string_view text, const std::function<bool()>& should
     Reader reader (text, shouldStop);
     ParsedJson parsed;
 
-    if (! reader.readValue (parsed.value, 0) || ! (parsed.value.isArray() || isJsonObject (parsed.value)))
+    if (! reader.readValue (parsed.value, 0) || ! (parsed.value.isArray() || isJsonObject (parsed.value))
+        || ! reader.isAtEnd())
         return { .outcome = reader.outcome };
 
     parsed.outcome = JsonOutcome::read;
@@ -442,6 +605,7 @@ JsonMembers parseJsonMembers (std::string_view text)
         text.remove_prefix (byteOrderMark.size());
 
     JsonMembers members;
-    return Reader (text, nullptr).readMembers (members) ? members : JsonMembers();
+    Reader reader (text, nullptr);
+    return reader.readMembers (members) && reader.isAtEnd() ? members : JsonMembers();
 }
 } // namespace tavrel

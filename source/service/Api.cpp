@@ -71,18 +71,30 @@ juce::StringArray requestHeaders (const juce::String& method, const juce::String
     return lines;
 }
 
-/** Sized once from the length that the peer claims, and grown past it only with what arrives. */
-std::string readBody (Stream& stream)
+/** Sized once from the length that the peer claims, and grown past it only with what arrives. Nothing when the body
+    is longer than the cap, or says that it will be. */
+std::optional<std::string> readBody (Stream& stream, size_t maxBytes)
 {
     std::string body;
+    const auto length = stream.getTotalLength();
 
-    if (const auto length = stream.getTotalLength(); length > 0 && length <= static_cast<juce::int64> (maxReplyBytes))
+    if (length > static_cast<juce::int64> (maxBytes))
+        return std::nullopt;
+
+    if (length > 0)
         body.reserve (static_cast<size_t> (length));
 
     char piece[16384];
 
-    while (body.size() < maxReplyBytes && ! stream.isExhausted())
-        body.append (piece, static_cast<size_t> (stream.read (piece, sizeof (piece))));
+    while (! stream.isExhausted())
+    {
+        // One byte beyond the cap tells a body that is too long from one that fills it.
+        const auto room = std::min (sizeof (piece), maxBytes + 1 - body.size());
+        body.append (piece, static_cast<size_t> (stream.read (piece, static_cast<int> (room))));
+
+        if (body.size() > maxBytes)
+            return std::nullopt;
+    }
 
     return body;
 }
@@ -95,7 +107,7 @@ double Response::retryAfterSeconds() const
 
 Response request (const juce::String& method, const juce::String& path, const juce::String& bodyText,
                   const juce::String& token, const juce::StringPairArray& extraHeaders, std::stop_token stopToken,
-                  std::chrono::milliseconds limit, Deadline deadline)
+                  std::chrono::milliseconds limit, Deadline deadline, size_t maxBytes)
 {
     const auto stream = openWebStream ({ .address = baseUrl() + (path.startsWithChar ('/') ? "" : "/") + path,
                                          .method = method,
@@ -117,22 +129,29 @@ Response request (const juce::String& method, const juce::String& path, const ju
     // is held no more than twice at a time. Whether the body is whole is settled as soon as it has ended: a stream may
     // still be cut after that, and a finished reply would then count as none.
     {
-        const auto bytes = readBody (*stream);
+        const auto bytes = readBody (*stream, maxBytes);
+
+        // The service answered, with more than any answer of its should hold.
+        if (! bytes)
+        {
+            reply.status = stream->getStatus();
+            return reply;
+        }
+
         isWhole = stream->isComplete();
-        reply.body = textFromUtf8 (bytes);
+        reply.body = textFromUtf8 (*bytes);
     }
 
     // A status with a body that broke off, fell behind or was cancelled would promise what the reply lacks.
     if (! isWhole)
         return reply;
 
-    // So would one whose reading was stopped, or would have cost more than any reply of the service's: the request
-    // then ends with no reply, as it would have with a cut body.
+    // So would one whose reading was stopped: the request then ends with no reply, as it would have with a cut body.
     const auto shouldStop = [&stopToken]
     { return stopToken.stop_requested() || isCancelled() || juce::Thread::currentThreadShouldExit(); };
     auto parsed = parseJson ({ reply.body.toRawUTF8(), reply.body.getNumBytesAsUTF8() }, shouldStop);
 
-    if (parsed.outcome == JsonOutcome::read || parsed.outcome == JsonOutcome::malformed)
+    if (parsed.outcome != JsonOutcome::stopped)
     {
         reply.status = stream->getStatus();
         reply.json = std::move (parsed.value);
@@ -141,9 +160,10 @@ Response request (const juce::String& method, const juce::String& path, const ju
     return reply;
 }
 
-Response get (const juce::String& path, const juce::String& token, const juce::StringPairArray& extraHeaders)
+Response get (const juce::String& path, const juce::String& token, const juce::StringPairArray& extraHeaders,
+              size_t maxBytes)
 {
-    return request ("GET", path, {}, token, extraHeaders);
+    return request ("GET", path, {}, token, extraHeaders, {}, requestLimit, std::nullopt, maxBytes);
 }
 
 Response post (const juce::String& path, const juce::var& body, const juce::String& token, std::stop_token stopToken,

@@ -15,7 +15,7 @@ struct Response
 {
     int status = http::noReply;
 
-    /** Void when the body is empty, is not JSON or ended early. */
+    /** Void when the body is empty, is not JSON, is too long or too costly to read, or ended early. */
     juce::var json;
 
     juce::String body;
@@ -35,8 +35,13 @@ public:
     virtual bool isComplete() = 0;
 };
 
-/** A longer reply to request() counts as one that ended early. */
+/** The longest body that request() reads, unless the request names another. A longer one, or one whose length says
+    that it will be longer, keeps its status but has no body and no JSON. */
 inline constexpr size_t maxReplyBytes = 64 * 1024 * 1024;
+
+/** The catalogue's reply grows with the service, and alone has a cap of its own: some 75,000 vocals whose peaks have
+    three decimals, and 60,000 whose peaks are written in full. Its JSON's budget keeps its heap under a gigabyte. */
+inline constexpr size_t maxCatalogueBytes = 256 * 1024 * 1024;
 
 /** What a download has to bring in each stretch of its time-out. */
 inline constexpr int downloadFloorBytes = 16 * 1024;
@@ -49,13 +54,16 @@ using Deadline = std::optional<std::chrono::steady_clock::time_point>;
 
 /** Only a POST carries the body. The stop token cancels this request alone. A reply that falls behind the limit,
     that is not whole by the deadline, when there is one, or that is cut short in any other way, is no reply; so is one
-    whose JSON would cost more to read than parseJson allows, or whose reading was stopped by the token, by
-    cancelAll() or by its thread being told to exit. */
+    whose reading was stopped by the token, by cancelAll() or by its thread being told to exit. A body beyond maxBytes
+    keeps its status with no body and no JSON, and one whose JSON is malformed or would cost more to read than
+    parseJson allows keeps its status and its body with no JSON: the service answered, and its answer is of no use. */
 Response request (const juce::String& method, const juce::String& path, const juce::String& bodyText = {},
                   const juce::String& token = {}, const juce::StringPairArray& extraHeaders = {}, std::stop_token = {},
-                  std::chrono::milliseconds limit = requestLimit, Deadline = std::nullopt);
+                  std::chrono::milliseconds limit = requestLimit, Deadline = std::nullopt,
+                  size_t maxBytes = maxReplyBytes);
 
-Response get (const juce::String& path, const juce::String& token = {}, const juce::StringPairArray& extraHeaders = {});
+Response get (const juce::String& path, const juce::String& token = {}, const juce::StringPairArray& extraHeaders = {},
+              size_t maxBytes = maxReplyBytes);
 
 Response post (const juce::String& path, const juce::var& body, const juce::String& token = {}, std::stop_token = {},
                std::chrono::milliseconds limit = requestLimit, Deadline = std::nullopt);

@@ -1,6 +1,7 @@
 #include "host/BuiltPlugin.h"
 #include "host/Module.h"
 #include "host/Service.h"
+#include "platform/Json.h"
 #include "support/JsonDocuments.h"
 #include "support/Sandbox.h"
 #include "support/ScriptedPeer.h"
@@ -194,14 +195,17 @@ TEST_F (Instances, TheModuleUnloadsAndLoadsAgainLeavingNoThreadBehind)
     restore (*instance, hostState (projectSelecting (playedVocal)));
     EXPECT_TRUE (singsNote (playUntilHeard (*instance, 60), 60, 48000.0));
 }
-TEST_F (Instances, TheModuleUnloadsWhileAReplyOfManyNamesIsRead)
+TEST_F (Instances, TheModuleUnloadsWithoutWaitingForTheReadingOfALargeReply)
 {
-    // Every request has a reply of 18 objects of 20,000 new names each, which a pool thread could take most of a
-    // minute to read in a process-wide pool of names.
-    const auto reply = ScriptedPeer::reply ("200 OK", objectsOf (std::vector (18, 20'000)));
-    const ScriptedPeer peer (std::vector (8, ScriptedPeer::Step { .reply = reply }));
+    // The first request has a reply within the budget that a pool thread takes some hundred milliseconds to read, and
+    // the module's unloading waits for the pool's threads.
+    const auto body = catalogueOf (35'000);
+    std::vector<ScriptedPeer::Step> steps (8, { .reply = ScriptedPeer::reply ("200 OK", "{}") });
+    steps.front().reply = ScriptedPeer::reply ("200 OK", body);
+    const ScriptedPeer peer (steps);
     setEnvironmentVariable ("TAVREL_API_BASE", peer.getUrl());
     const auto threadsBefore = numThreads();
+    std::chrono::steady_clock::time_point closingStart;
 
     {
         const Module module (builtPlugin());
@@ -210,14 +214,22 @@ TEST_F (Instances, TheModuleUnloadsWhileAReplyOfManyNamesIsRead)
         ASSERT_TRUE (instance.isWorking());
         instance.process (512);
 
-        // By a second after the reply went out, a pool thread is reading it.
+        // Once the reply has gone out whole, and a moment later has left the system's buffers, what is left of its
+        // reading is most of the time that reading it takes, unless the pool's shutting down stops the reading.
         ASSERT_TRUE (waitUntil ([&] { return peer.numAnswered() > 0; }));
-        std::this_thread::sleep_for (1s);
+        std::this_thread::sleep_for (20ms);
         instance.process (512);
+        closingStart = std::chrono::steady_clock::now();
     }
 
+    const auto closing = std::chrono::steady_clock::now() - closingStart;
     EXPECT_FALSE (Module::isMapped (builtPlugin()));
     EXPECT_TRUE (waitUntil ([&] { return numThreads() == threadsBefore; }))
         << numThreads() << " threads, where there were " << threadsBefore;
+
+    // Parsing alone, which is the least that the reading takes.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE (parseJson (body).isObject());
+    EXPECT_LT (closing, (std::chrono::steady_clock::now() - start) / 2);
 }
 } // namespace tavrel::test

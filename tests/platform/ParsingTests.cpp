@@ -36,10 +36,18 @@ TEST (Json, MalformedOrDeepTextIsNotJson)
                                 repeated ("[", 200'000),
                                 repeated ("[", 200'000) + repeated ("]", 200'000),
                                 repeated ("[']',", 200'000),
-                                repeated (R"({"]":)", 200'000) };
+                                repeated (R"({"]":)", 200'000),
+                                R"({"a": 1} trailing)",
+                                "[1]]",
+                                "{}{",
+                                "[] 0" };
 
     for (const auto& text : texts)
         EXPECT_TRUE (parseJson (text).isVoid()) << text.substr (0, 20);
+
+    EXPECT_TRUE (parseJsonMembers (R"({"a": 1} {"b": 2})").empty());
+    EXPECT_EQ (parseJson ("\r\n [1] \t\r\n").size(), 1) << "white space is all that may follow";
+    EXPECT_EQ (parseJsonMembers ("{\"a\": 1}\r\n").size(), 1u);
 }
 
 TEST (Json, ADocumentIsReadWithinItsBudgetAndRefusedBeyondIt)
@@ -48,6 +56,18 @@ TEST (Json, ADocumentIsReadWithinItsBudgetAndRefusedBeyondIt)
     constexpr juce::int64 comparisonsOfTheLargest = juce::int64 { maxJsonNames } * (maxJsonNames - 1) / 2;
     static_assert (4 * comparisonsOfTheLargest <= maxJsonComparisons
                    && 5 * comparisonsOfTheLargest > maxJsonComparisons);
+
+    const auto allTheirBytes = ordinaryNames (64, maxJsonNameBytes / 64);
+    auto oneByteMore = allTheirBytes;
+    oneByteMore.push_back ("X");
+
+    // Under a hash that they share, each name found again would be compared with those before it, beyond the
+    // comparisons that the budget allows.
+    const auto colliding = collidingNames (3'000, 16);
+    std::vector<std::string> collidingCycles;
+
+    for (int cycle = 0; cycle < 9; ++cycle)
+        collidingCycles.insert (collidingCycles.end(), colliding.begin(), colliding.end());
 
     const struct
     {
@@ -63,6 +83,14 @@ TEST (Json, ADocumentIsReadWithinItsBudgetAndRefusedBeyondIt)
         { "18 objects of 20,000 new names", objectsOf (std::vector (18, 20'000)), JsonOutcome::tooCostly },
         { "objects of the same few names, beyond the comparisons but within one more for each byte",
           objectsOf (std::vector (20'000, 64), true), JsonOutcome::read },
+        { "names that hold all the bytes that names may hold", objectOfNames (allTheirBytes), JsonOutcome::read },
+        { "one byte more", objectOfNames (oneByteMore), JsonOutcome::tooCostly },
+        { "names that share one value of std::hash, each of them again and again", objectOfNames (collidingCycles),
+          JsonOutcome::read },
+        { "nested empty arrays, whose values take some forty times their text",
+          arrayFilling (6'000'000, nestedArrays (63)), JsonOutcome::tooCostly },
+        { "nested objects, likewise", arrayFilling (6'000'000, nestedObjects (63)), JsonOutcome::tooCostly },
+        { "a catalogue, which takes about 2.5 times its text", catalogueOf (2'000), JsonOutcome::read },
         { "a malformed one", R"([{"n0": }])", JsonOutcome::malformed },
     };
 
@@ -101,6 +129,28 @@ TEST (Json, ANameThatComesAgainKeepsItsFirstPlaceAndTakesItsLastValue)
         EXPECT_EQ (repeats["2"], juce::var (360'000 - numNames + 2));
     }
 
+    // A name that comes again out of turn, in an object that is searched and in one that has an index.
+    const auto objectWith = [] (int numNames)
+    {
+        std::string text = "{";
+
+        for (int i = 0; i < numNames; ++i)
+            text += "\"" + std::to_string (i) + "\":" + std::to_string (i) + ",";
+
+        return text + "\"0\":\"again\",\"last\":0}";
+    };
+
+    for (const auto numNames : { 3, 40 })
+    {
+        const auto read = parseJson (objectWith (numNames));
+        ASSERT_TRUE (isJsonObject (read)) << numNames;
+        const auto& members = read.getDynamicObject()->getProperties();
+        ASSERT_EQ (members.size(), numNames + 1);
+        EXPECT_EQ (members.getName (0).toString(), "0") << numNames;
+        EXPECT_EQ (members.getValueAt (0), juce::var ("again")) << numNames;
+        EXPECT_EQ (members.getName (numNames).toString(), "last") << numNames;
+    }
+
     // A name with an escape, repeated after a value whose text took the same buffer.
     const auto escaped = parseJson (R"({"a\u0062": "x\ty", "c": 1, "ab": "z\n"})");
     EXPECT_EQ (escaped.getDynamicObject()->getProperties().size(), 2);
@@ -109,6 +159,19 @@ TEST (Json, ANameThatComesAgainKeepsItsFirstPlaceAndTakesItsLastValue)
 
 TEST (Json, AReadEndsWhenToldToStop)
 {
+    // Shapes in which a single value costs much, so that a read that asked only between values would go on long after
+    // the signal.
+    std::string escapes = "[\"";
+
+    while (escapes.size() < 4'000'000)
+        escapes += "\\u00e9";
+
+    const std::string dearValues[] { escapes + "\"]", "[\"" + std::string (4'000'000, 'a') + "\"]",
+                                     objectsOf ({ maxJsonNames }) };
+
+    for (const auto& text : dearValues)
+        EXPECT_EQ (parseJson (text, [] { return true; }).outcome, JsonOutcome::stopped) << text.substr (0, 20);
+
     const auto text = objectsOf (std::vector (20'000, 12), true);
     auto numAsked = 0;
 

@@ -24,6 +24,16 @@ std::vector<Step> slowRedirects (std::chrono::milliseconds eachWait)
     const Step hop { .wait = eachWait, .reply = ScriptedPeer::reply ("302 Found", {}, "Location: /next\r\n") };
     return { hop, hop, hop, { .reply = ScriptedPeer::reply ("200 OK", "{}") } };
 }
+
+/** Of a poll that reads the reply to its end. */
+std::chrono::steady_clock::duration readingTimeOf (const std::string& reply)
+{
+    const ScriptedPeer peer ({ { .reply = reply } });
+    setEnvironmentVariable ("TAVREL_API_BASE", peer.getUrl());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_NE (Api::request ("POST", "/api/plugin/token", "{}").status, 0);
+    return std::chrono::steady_clock::now() - start;
+}
 } // namespace
 
 TEST (RequestBounds, TheHeadersHaveTheirDeadlineAcrossRedirects)
@@ -77,12 +87,13 @@ TEST (RequestBounds, ASignInEndsByItsDeadlineWhileAPollKeepsUpItsPace)
     EXPECT_EQ (heard.joinIntoString (", "), "expired");
     EXPECT_EQ (Credentials::token(), "");
 }
-TEST (RequestBounds, ASignInClosesWhileItReadsAReplyOfManyNames)
+TEST (RequestBounds, ASignInClosesWithoutWaitingForTheReadingOfALargeReply)
 {
-    // A reply that could take most of a minute to read, where closing the sign-in waits for its thread 16 seconds.
-    const ScriptedPeer peer (
-        { { .reply = deviceReply },
-          { .reply = ScriptedPeer::reply ("428 Precondition Required", objectsOf (std::vector (18, 20'000))) } });
+    // A reply within the budget that takes some hundred milliseconds to read, where closing the sign-in waits for its
+    // thread.
+    const auto largeReply = ScriptedPeer::reply ("428 Precondition Required", catalogueOf (35'000));
+
+    const ScriptedPeer peer ({ { .reply = deviceReply }, { .reply = largeReply } });
     setEnvironmentVariable ("TAVREL_API_BASE", peer.getUrl());
 
     auto link = std::make_unique<DeviceLink>();
@@ -90,14 +101,14 @@ TEST (RequestBounds, ASignInClosesWhileItReadsAReplyOfManyNames)
     link->onError = [&] (const juce::String&) { ++numHeard; };
     link->restart ({}, { .linkSecondMs = 5 });
 
-    // By a second after the reply went out, the link is reading it.
+    // Once the reply has gone out whole, and a moment later has left the system's buffers, what is left of its reading
+    // is most of the time that reading it takes, unless the stop ends the reading.
     ASSERT_TRUE (blockUntil ([&] { return peer.numAnswered() == 2; }));
-    std::this_thread::sleep_for (1s);
+    std::this_thread::sleep_for (20ms);
     const auto start = std::chrono::steady_clock::now();
     link.reset();
-
-    // Not waited out, which would end with the thread killed by force.
-    EXPECT_LT (std::chrono::steady_clock::now() - start, 8s);
+    const auto closing = std::chrono::steady_clock::now() - start;
+    EXPECT_LT (closing, readingTimeOf (largeReply) / 2);
     deliverMessages();
     EXPECT_EQ (numHeard, 0);
 }

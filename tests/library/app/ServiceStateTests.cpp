@@ -2,6 +2,7 @@
 
 #include "platform/Json.h"
 #include "platform/Product.h"
+#include "support/JsonDocuments.h"
 
 namespace tavrel::test
 {
@@ -57,6 +58,45 @@ TEST_F (ServiceState, AFailedSyncSaysWhyAndKeepsTheCatalogue)
     }
 
     EXPECT_EQ (requestsTo (paths::catalog + juce::String ("?since=1%2B2%3A3")), 1u);
+}
+
+TEST_F (ServiceState, ACatalogueTooLargeOrTooCostlyToReadIsABadOneAndIsNotFetchedAgain)
+{
+    const std::string tooCostly = objectsOf (std::vector (maxJsonNames + 1, 1));
+    const std::string tooLong =
+        R"({"catalog_version": "v2", "vocals": [], "deleted": [])" + std::string (Api::maxCatalogueBytes, ' ') + "}";
+
+    for (const auto& body : { tooCostly, tooLong })
+    {
+        service.clearRequests();
+        service.addFault (paths::catalog, { .status = 200, .body = body, .times = 1 });
+        app().syncCatalog();
+        ASSERT_TRUE (plugin->waitForSync());
+
+        EXPECT_EQ (app().getCatalogStatus(), "bad catalog");
+        EXPECT_EQ (app().getLibrary().getVocals().size(), 3u);
+        EXPECT_FALSE (app().isOffline());
+
+        // No reply would have made the app offline, and its probe would have fetched the catalogue again.
+        plugin->advanceClock (60'000);
+        EXPECT_FALSE (tickRequests (paths::catalog));
+        EXPECT_EQ (requestsTo (paths::catalog), 1u);
+    }
+}
+
+TEST_F (ServiceState, ACatalogueLongerThanOtherRepliesArrivesWhole)
+{
+    service.addFault (paths::catalog,
+                      { .status = 200,
+                        .body = R"({"catalog_version": "v2", "vocals": [{"id": "a-minor", "name": "Renamed"}])"
+                                + std::string (Api::maxReplyBytes, ' ') + "}",
+                        .times = 1 });
+    app().syncCatalog();
+    ASSERT_TRUE (plugin->waitForSync());
+
+    EXPECT_EQ (app().getCatalogStatus(), "");
+    ASSERT_NE (app().getLibrary().find ("a-minor"), nullptr);
+    EXPECT_EQ (app().getLibrary().find ("a-minor")->name, "Renamed");
 }
 
 TEST_F (ServiceState, ANumberOutOfRangeInASyncLosesOnlyItsValue)

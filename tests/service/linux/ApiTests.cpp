@@ -4,6 +4,7 @@
 #include "platform/Product.h"
 #include "service/Tasks.h"
 #include "service/linux/RawPeer.h"
+#include "support/JsonDocuments.h"
 #include "support/Sandbox.h"
 #include "support/Wait.h"
 #include "support/linux/StandIn.h"
@@ -113,8 +114,44 @@ TEST_F (ApiOnTheWire, AHostileReplyIsNotJson)
     EXPECT_EQ (readingOf (head, "X-More: " + std::string (8000, 'x') + "\r\n").status, 0);
 
     const auto endless = readingOf (head + "\r\n{}", std::string (1 << 20, ' '));
+    EXPECT_EQ (endless.status, 200);
     EXPECT_TRUE (endless.json.isVoid());
-    EXPECT_EQ (endless.body.getNumBytesAsUTF8(), Api::maxReplyBytes);
+    EXPECT_TRUE (endless.body.isEmpty());
+}
+
+TEST_F (ApiOnTheWire, AReplyTooLongOrTooCostlyToReadKeepsItsStatusWithNoJson)
+{
+    constexpr size_t cap = 1000;
+    const auto withLength = [] (const std::string& status, const std::string& body)
+    { return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string (body.size()) + "\r\n\r\n" + body; };
+    const auto filling = [] (size_t numBytes) { return "{" + std::string (numBytes - 2, ' ') + "}"; };
+
+    const struct
+    {
+        const char* what;
+        std::string reply;
+        size_t cap;
+        int status;
+        bool hasBody, hasJson;
+    } cases[] {
+        { "a body that fills the cap", withLength ("200 OK", filling (cap)), cap, 200, true, true },
+        { "one byte more", withLength ("200 OK", filling (cap + 1)), cap, 200, false, false },
+        { "one byte more, of no stated length", "HTTP/1.1 503 Unavailable\r\n\r\n" + filling (cap + 1), cap, 503, false,
+          false },
+        { "a length beyond the cap, which is not waited for",
+          "HTTP/1.1 200 OK\r\nContent-Length: 999999999999\r\n\r\n{}", cap, 200, false, false },
+        { "JSON beyond the budget", withLength ("404 Not Found", objectsOf (std::vector (maxJsonNames + 1, 1))),
+          Api::maxReplyBytes, 404, true, false },
+    };
+
+    for (const auto& c : cases)
+    {
+        const auto request = peer.answer (c.reply);
+        const auto reply = Api::get ("/", {}, {}, c.cap);
+        EXPECT_EQ (reply.status, c.status) << c.what;
+        EXPECT_EQ (reply.body.isNotEmpty(), c.hasBody) << c.what;
+        EXPECT_EQ (! reply.json.isVoid(), c.hasJson) << c.what;
+    }
 }
 
 TEST_F (ApiOnTheWire, AStreamTellsAWholeBodyFromOneThatEndedEarly)
