@@ -172,9 +172,10 @@ size_t dialogsShown()
     return shown;
 }
 
-TEST_F (OwnChooser, ListsTheRecordingsInAnyCaseAndNothingElseUnderTheLocale)
+/** Opens JUCE's own dialog as a user would, checks what it lists once it has read the folder, and cancels it. */
+void expectTheOwnDialogToListTheRecordings (const std::function<void()>& chooseAddFiles)
 {
-    ASSERT_FALSE (hasSystemFileChooser());
+    EXPECT_FALSE (hasSystemFileChooser());
     chooseAddFiles();
 
     auto* browser = openDialog();
@@ -184,6 +185,11 @@ TEST_F (OwnChooser, ListsTheRecordingsInAnyCaseAndNothingElseUnderTheLocale)
 
     press (*browser, "Cancel");
     EXPECT_EQ (dialogsShown(), 0u);
+}
+
+TEST_F (OwnChooser, ListsTheRecordingsInAnyCaseAndNothingElseUnderTheLocale)
+{
+    expectTheOwnDialogToListTheRecordings ([this] { chooseAddFiles(); });
 }
 
 TEST_F (OwnChooser, OpenClosesTheDialogAndImportsTheChosenFileOnce)
@@ -231,14 +237,7 @@ protected:
 
 TEST_F (ChooserWithoutWhich, JucesOwnDialogListsTheRecordings)
 {
-    EXPECT_FALSE (hasSystemFileChooser());
-    chooseAddFiles();
-
-    auto* browser = openDialog();
-    ASSERT_NE (browser, nullptr);
-    EXPECT_THAT (listedNames (*browser, 5),
-                 UnorderedElementsAre ("TAKE.WAV", "Hook.AIFF", "Song.Mp3", "Loop.FLAC", "take.aiff"));
-    press (*browser, "Cancel");
+    expectTheOwnDialogToListTheRecordings ([this] { chooseAddFiles(); });
 }
 } // namespace
 } // namespace tavrel::test
