@@ -1,10 +1,7 @@
 #include "platform/Json.h"
-#include "service/Api.h"
-#include "service/HeldBytes.h"
-#include "service/linux/RawPeer.h"
+#include "service/ServedReply.h"
 #include "support/Budget.h"
 #include "support/JsonDocuments.h"
-#include "support/Sandbox.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -16,6 +13,9 @@ namespace
 {
 constexpr size_t mebibyte = 1 << 20;
 constexpr double megabyte = 1e6;
+
+// A plug-in inside someone's song may take no more of the host's memory for one reply.
+constexpr double heapBudgetMegabytes = 1000.0;
 
 struct Reading
 {
@@ -31,20 +31,9 @@ Reading readingOf (const std::string& body, size_t cap, const std::function<bool
 
     for (int round = 0; round < rounds (3); ++round)
     {
-        test::RawPeer peer;
-        test::setEnvironmentVariable ("TAVREL_API_BASE", peer.getUrl());
-
-        // What the peer holds is counted before the reading begins.
-        const auto served =
-            peer.answer ("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string (body.size()) + "\r\n\r\n" + body);
-        const auto before = heldBytes();
-        resetMostHeld();
-
-        Api::Response reply;
-        reading.milliseconds =
-            std::min (reading.milliseconds, millisecondsOf ([&] { reply = Api::get ("/", {}, {}, cap); }));
-        reading.peakMegabytes =
-            std::max (reading.peakMegabytes, static_cast<double> (mostHeldBytes() - before) / megabyte);
+        const auto [reply, milliseconds, peakBytes] = getServedBody (body, cap);
+        reading.milliseconds = std::min (reading.milliseconds, milliseconds);
+        reading.peakMegabytes = std::max (reading.peakMegabytes, static_cast<double> (peakBytes) / megabyte);
         require (isRight (reply), step);
     }
 
@@ -59,7 +48,7 @@ bool isRefused (const Api::Response& reply)
 void reportReading (const std::string& what, const Reading& reading, double budgetMilliseconds)
 {
     report (what + ", from request to answer", reading.milliseconds, budgetMilliseconds, "ms");
-    report (what + ", heap at the peak", reading.peakMegabytes, 1000.0, "MB");
+    report (what + ", heap at the peak", reading.peakMegabytes, heapBudgetMegabytes, "MB");
 }
 
 void readDocumentsOfDearValues (benchmark::State& state)

@@ -1,8 +1,5 @@
-#include "service/Api.h"
-#include "service/HeldBytes.h"
-#include "service/linux/RawPeer.h"
+#include "service/ServedReply.h"
 #include "support/Budget.h"
-#include "support/Sandbox.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,18 +12,9 @@ constexpr size_t largeReplyBytes = 60'000'000;
 /** The most that reading the reply added to the heap at once, against the size of its body. */
 double peakAgainstBody (const std::string& body)
 {
-    test::RawPeer peer;
-    test::setEnvironmentVariable ("TAVREL_API_BASE", peer.getUrl());
-
-    // What the peer holds is counted before the reading begins.
-    const auto served =
-        peer.answer ("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string (body.size()) + "\r\n\r\n" + body);
-    const auto before = heldBytes();
-    resetMostHeld();
-
-    const auto reply = Api::get ("/");
+    const auto [reply, milliseconds, peakBytes] = getServedBody (body);
     require (reply.status == 200 && reply.body.getNumBytesAsUTF8() == body.size(), "the reply");
-    return static_cast<double> (mostHeldBytes() - before) / static_cast<double> (body.size());
+    return static_cast<double> (peakBytes) / static_cast<double> (body.size());
 }
 
 void holdALargeReply (benchmark::State& state)

@@ -1,5 +1,6 @@
 #include "service/ServedReply.h"
 
+#include "service/HeldBytes.h"
 #include "service/linux/RawPeer.h"
 #include "support/Budget.h"
 #include "support/Sandbox.h"
@@ -18,5 +19,20 @@ double bestMillisecondsToGet (const std::string& reply, Timing timing,
                        const auto get = [&] { require (isRight (Api::get ("/")), step); };
                        return timing == Timing::processor ? threadMillisecondsOf (get) : millisecondsOf (get);
                    });
+}
+
+MeasuredGet getServedBody (const std::string& body, size_t maxBytes)
+{
+    test::RawPeer peer;
+    test::setEnvironmentVariable ("TAVREL_API_BASE", peer.getUrl());
+    const auto served =
+        peer.answer ("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string (body.size()) + "\r\n\r\n" + body);
+
+    MeasuredGet measured;
+    const auto before = heldBytes();
+    resetMostHeld();
+    measured.milliseconds = millisecondsOf ([&] { measured.reply = Api::get ("/", {}, {}, maxBytes); });
+    measured.peakBytes = mostHeldBytes() - before;
+    return measured;
 }
 } // namespace tavrel::bench

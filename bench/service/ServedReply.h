@@ -19,4 +19,16 @@ enum class Timing
     run when a reply is not what the step needs. */
 double bestMillisecondsToGet (const std::string& reply, Timing,
                               const std::function<bool (const Api::Response&)>& isRight, const std::string& step);
+
+struct MeasuredGet
+{
+    Api::Response reply;
+    double milliseconds = 0;
+
+    /** The most that the heap held at once beyond what it held before, the peer's copy of the body counted before. */
+    size_t peakBytes = 0;
+};
+
+/** One Api::get ("/") with this cap, against a loopback peer that answers 200 with this body. */
+MeasuredGet getServedBody (const std::string& body, size_t maxBytes = Api::maxReplyBytes);
 } // namespace tavrel::bench

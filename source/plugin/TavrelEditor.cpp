@@ -18,6 +18,9 @@ constexpr int gripSize = 20;
 // land a pixel or two from the size that the editor took. Within this, the size is still the one that it fitted.
 constexpr int hostRoundingSlack = 3;
 
+// Under a desktop scale, JUCE rounds where its own window stands and truncates a point that it converts.
+constexpr int placeRoundingSlack = 1;
+
 /** A host keeps the keyboard until the user clicks in the editor, but the stand-alone's frame has no use for it. */
 void takeKeyboardFromFrame (juce::Component& content)
 {
@@ -178,14 +181,13 @@ bool TavrelEditor::isPlaced() const
         return true;
 
     // While the window manager places the frame, the system has it where it is on its way, and JUCE where it asked
-    // for it. Both agree once it stands, within a pixel: under a desktop scale, JUCE rounds where its own window stands
-    // and truncates a point that it converts.
+    // for it. Both agree once it stands.
     const auto* frame = getTopLevelComponent();
     const auto* peer = frame->getPeer();
     const auto origin = peer != nullptr ? windowOriginOnScreen (peer->getNativeHandle()) : std::nullopt;
     const auto apart = origin ? *origin - frame->getScreenPosition() : juce::Point<int>();
 
-    return peer != nullptr && std::abs (apart.x) <= 1 && std::abs (apart.y) <= 1;
+    return peer != nullptr && std::abs (apart.x) <= placeRoundingSlack && std::abs (apart.y) <= placeRoundingSlack;
 }
 
 void TavrelEditor::fitWhereItStands()
